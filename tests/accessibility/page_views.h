@@ -4,6 +4,7 @@
 #include "shared/widgets/pending_layouts.h"
 #include "shared/widgets/sideways_scroll_row.h"
 
+#include <algorithm>
 #include <functional>
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -15,8 +16,58 @@
 #include <QSet>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 namespace velmora::testing {
+
+// Whether `widget` is named `name`: exactly, or by its start where `name` ends in "-" or "_".
+inline bool named(const QWidget* widget, const QString& name)
+{
+    if (name.endsWith(u'-') || name.endsWith(u'_'))
+        return widget->objectName().startsWith(name);
+    return widget->objectName() == name;
+}
+
+// The shown widgets under `root` named `name` ("a/b": those named b inside one named a), in the
+// order of their place on screen (top to bottom, then left to right).
+inline QList<QWidget*> shownNamed(QWidget* root, const QString& name)
+{
+    QList<QWidget*> within{root};
+    const QStringList path = name.split(u'/');
+    for (const QString& step : path) {
+        QList<QWidget*> found;
+        for (QWidget* parent : std::as_const(within)) {
+            const QList<QWidget*> widgets = parent->findChildren<QWidget*>();
+            for (QWidget* widget : widgets) {
+                if (named(widget, step) && widget->isVisible() && !found.contains(widget))
+                    found << widget;
+            }
+        }
+        within = found;
+    }
+    std::stable_sort(within.begin(), within.end(), [root](QWidget* a, QWidget* b) {
+        const QPoint pa = a->mapTo(root, QPoint()), pb = b->mapTo(root, QPoint());
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    return within;
+}
+
+// The part of `widget` a person sees inside the window, in the window's coordinates.
+inline QRect seenPart(const QWidget* widget, const QWidget* window)
+{
+    const QRect visible = widget->visibleRegion().boundingRect();
+    if (visible.isEmpty())
+        return {};
+    return QRect(widget->mapTo(window, visible.topLeft()), visible.size())
+        .intersected(window->rect());
+}
+
+// A person's click: pressed and released at `point` of the window, so that whatever lies there
+// on screen takes it.
+inline void clickInWindow(QWidget* window, const QPoint& point)
+{
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, point);
+}
 
 // Scrolls every scrolling area that holds `widget` so that it comes into view.
 inline void scrollToShow(QWidget* widget)

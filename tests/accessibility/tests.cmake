@@ -20,3 +20,8 @@ target_sources(tests_accessibility PRIVATE ${AREA_DIR}/signed_in_client.h
 velmora_add_test(tests_accessibility tst_visible_content_sweep)
 set_tests_properties(tst_visible_content_sweep PROPERTIES TIMEOUT 900
   ENVIRONMENT "${VELMORA_TEST_ENVIRONMENT};QTEST_FUNCTION_TIMEOUT=840000")
+# The whole client against the demo service in the real window: where the keyboard focus goes when
+# a view or a dialog closes, and where the page stays scrolled after a change in it.
+velmora_add_test(tests_accessibility tst_focus_and_scroll)
+set_tests_properties(tst_focus_and_scroll PROPERTIES TIMEOUT 600
+  ENVIRONMENT "${VELMORA_TEST_ENVIRONMENT};QTEST_FUNCTION_TIMEOUT=540000")

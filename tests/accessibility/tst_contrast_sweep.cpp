@@ -14,6 +14,7 @@
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/theme/theme_mode_controller.h"
+#include "shared/widgets/app_modal.h"
 #include "shared/widgets/outlined_button.h"
 #include "shared/widgets/pending_layouts.h"
 #include "shared/widgets/sideways_scroll_row.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <QAbstractButton>
+#include <QDate>
 #include <QHash>
 #include <QImage>
 #include <QLineEdit>
@@ -85,41 +87,43 @@ QString describe(const DrawnText& drawn)
 }
 
 // The texts of `page` among what was drawn of the window: those a shown widget of the page drew
-// where the window shows them.
-QList<DrawnText> textsOfPage(const QList<DrawnText>& drawn, const QWidget* page)
+// where the window shows them; with `icons`, the glyphs of the icon font too.
+QList<DrawnText> textsOfPage(const QList<DrawnText>& drawn, const QWidget* page, bool icons = false)
 {
     QList<DrawnText> found;
     for (const DrawnText& text : drawn) {
         const QWidget* widget = text.widget;
         if (!widget || !widget->isVisible() || (widget != page && !page->isAncestorOf(widget))
-            || text.isIcon() || !text.shown.intersects(text.box.toAlignedRect()))
+            || (text.isIcon() && !icons) || !text.shown.intersects(text.box.toAlignedRect()))
             continue;
         found << text;
     }
     return found;
 }
 
-// Every text of `page` that reads below 4.5:1 on what is painted round it: a label, a chip, a
-// button's label, a tile's caption, a table's cell, whatever painted it. Texts of a disabled
-// control are not read (they are not meant to be). And every shown outlined button whose outline
-// reads below 3:1 against the pixels outside it.
+// Every text of `page` that reads below 4.5:1 on what is painted round it, and every icon below
+// 3:1: a label, a chip, a button's label and icon, a tile's caption and picture, a table's cell,
+// whatever painted it, read from the window's pixels alone (the ground round the glyphs, the
+// glyph's pixel that stands out most from it). Texts of a disabled control are not read (they are
+// not meant to be). And every shown outlined button whose outline reads below 3:1 against the
+// pixels outside it.
 QStringList unreadable(QWidget* root, QWidget* page, const QString& theme)
 {
     const QImage shot = root->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QStringList found;
-    const QList<DrawnText> texts = textsOfPage(recordDrawnTexts(root), page);
+    const QList<DrawnText> texts = textsOfPage(recordDrawnTexts(root), page, true);
     for (const DrawnText& text : texts) {
         // A text fading out of a cross-fade (a pill changing its look) is not read.
         if (!text.widget->isEnabled() || text.ink.alphaF() < kFadedOut
-            || (!text.text.isEmpty() && !hasLetters(text.text)))
+            || (!text.isIcon() && !text.text.isEmpty() && !hasLetters(text.text)))
             continue;
         const std::optional<TextContrast> read = measureDrawnText(shot, text);
-        // The glyphs' own pixels are the second witness: a text painted over (a row's edge
-        // fading out under its chevron) is not what a person reads.
-        if (!read || read->ratio >= kReadableContrast || read->seen >= kReadableContrast)
+        const qreal least = text.isIcon() ? kNonTextContrast : kReadableContrast;
+        if (!read || read->ratio >= least)
             continue;
-        found << theme + u' ' + describe(text) + u' ' + QString::number(read->ratio, 'f', 2)
-                     + u" ("_s + read->ink.name() + u" on "_s + read->ground.name() + u')';
+        found << theme + u' ' + (text.isIcon() ? u"icon "_s : QString()) + describe(text) + u' '
+                     + QString::number(read->ratio, 'f', 2) + u" ("_s + read->ink.name() + u" on "_s
+                     + read->ground.name() + u", painted in "_s + text.ink.name() + u')';
     }
     const QList<OutlinedButton*> buttons = page->findChildren<OutlinedButton*>();
     for (const OutlinedButton* button : buttons) {
@@ -287,6 +291,78 @@ private slots:
             }));
         }
         QVERIFY2(reported(found), "texts or outlines read below their contrast: see above");
+    }
+
+    // The views a page opens over itself or in its place (a dialog, a sheet), reached by a
+    // person's clicks in turn, read the same way in both themes: every text and icon of what is
+    // shown on top, scrolled through.
+    void openedViews_bothThemesSwitchedLive_textAndIconsReadable_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<int>("destination");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("shown");
+        using T = TenantDestinations;
+        const QString manager = u"yonetim@velmora.test"_s;
+        QTest::newRow("management unit sheet")
+            << manager << int(T::PropertyHub)
+            << QStringList{u"propertyTile-"_s, u"blockTile-"_s, u"unitTile-"_s}
+            << u"sheetMovements"_s;
+        QTest::newRow("management request with an internal note")
+            << manager << int(T::ServiceRequests) << QStringList{u"serviceRequestCard-"_s}
+            << u"internalNoteChip"_s;
+        QTest::newRow("management planner's day")
+            << manager << int(T::Personnel)
+            << QStringList{u"personnelSegments/segment-1"_s,
+                           u"employee-calendar-day-"_s
+                               + QDate::currentDate().toString(u"yyyy-MM-15"_s)}
+            << u"agendaCount"_s;
+    }
+
+    void openedViews_bothThemesSwitchedLive_textAndIconsReadable()
+    {
+        QFETCH(QString, email);
+        QFETCH(int, destination);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, shown);
+        QWidget* page = shownPage(email, destination, kWideWidth);
+        QVERIFY(page);
+        SignedInClient& client = *m_client;
+        QWidget* window = client.root.get();
+        for (const QString& step : std::as_const(steps)) {
+            QWidget* control = nullptr;
+            QVERIFY2(QTest::qWaitFor([&] { return (control = shownNamed(window, step).value(0)); },
+                                     kSweepLoadTimeoutMs),
+                     qPrintable(u"no shown "_s + step));
+            scrollToShow(control);
+            clickInWindow(window, seenPart(control, window).center());
+        }
+        QWidget* target = nullptr;
+        QVERIFY2(QTest::qWaitFor([&] { return (target = shownNamed(window, shown).value(0)); },
+                                 kSweepLoadTimeoutMs),
+                 qPrintable(u"no shown "_s + shown));
+        settlePendingLayouts();
+        QCoreApplication::processEvents();
+        // What lies on top: the dialog the steps opened, else the page.
+        QWidget* view = page;
+        for (QWidget* above = target; above; above = above->parentWidget()) {
+            if (qobject_cast<AppModal*>(above))
+                view = above;
+        }
+        QStringList found;
+        for (int turn = 0; turn < 3; ++turn) {
+            if (turn > 0) {
+                const bool wasDark = isDark(client);
+                client.app->services->themeMode().toggle();
+                QTRY_VERIFY(isDark(client) != wasDark);
+                QCoreApplication::processEvents();
+            }
+            const QString theme = isDark(client) ? u"dark"_s : u"light"_s;
+            lookThroughScrolling(view, [&] { found << unreadable(window, view, theme); });
+        }
+        // The next row starts from a client with nothing opened.
+        m_client.reset();
+        QVERIFY2(reported(found), "texts or icons read below their contrast: see above");
     }
 
     void everyPage_wideAndNarrow_noTextCutWithoutAnEllipsis_data()

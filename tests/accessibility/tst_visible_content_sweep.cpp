@@ -5,6 +5,7 @@
 #include "features/workspace/presentation/destination_workspace.h"
 #include "laid_out_sizes.h"
 #include "long_lists.h"
+#include "page_views.h"
 #include "seeded_copies.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/theme/app_fonts.h"
@@ -43,48 +44,6 @@ const QString kConsole = u"admin@velmora.test"_s;
 const QString kOpensDialog = u"dialog"_s;
 const QString kOpensDestination = u"destination"_s;
 
-// Whether `widget` is named `name`: exactly, or by its start where `name` ends in "-" or "_".
-bool named(const QWidget* widget, const QString& name)
-{
-    if (name.endsWith(u'-') || name.endsWith(u'_'))
-        return widget->objectName().startsWith(name);
-    return widget->objectName() == name;
-}
-
-// The shown widgets under `root` named `name` ("a/b": those named b inside one named a), in the
-// order of their place on screen (top to bottom, then left to right).
-QList<QWidget*> shownNamed(QWidget* root, const QString& name)
-{
-    QList<QWidget*> within{root};
-    const QStringList path = name.split(u'/');
-    for (const QString& step : path) {
-        QList<QWidget*> found;
-        for (QWidget* parent : std::as_const(within)) {
-            const QList<QWidget*> widgets = parent->findChildren<QWidget*>();
-            for (QWidget* widget : widgets) {
-                if (named(widget, step) && widget->isVisible() && !found.contains(widget))
-                    found << widget;
-            }
-        }
-        within = found;
-    }
-    std::stable_sort(within.begin(), within.end(), [root](QWidget* a, QWidget* b) {
-        const QPoint pa = a->mapTo(root, QPoint()), pb = b->mapTo(root, QPoint());
-        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
-    });
-    return within;
-}
-
-// The part of `widget` a person sees inside the window, in the window's coordinates.
-QRect seenPart(const QWidget* widget, const QWidget* window)
-{
-    const QRect visible = widget->visibleRegion().boundingRect();
-    if (visible.isEmpty())
-        return {};
-    return QRect(widget->mapTo(window, visible.topLeft()), visible.size())
-        .intersected(window->rect());
-}
-
 // Scrolls every scrolling area that holds `widget` so that it comes into view, as a person
 // scrolls to what they look for.
 void scrollIntoView(QWidget* widget)
@@ -97,13 +56,6 @@ void scrollIntoView(QWidget* widget)
         }
     }
     QCoreApplication::processEvents();
-}
-
-// A person's click: pressed and released at `point` of the window, so that whatever lies there
-// on screen takes it.
-void clickInWindow(QWidget* window, const QPoint& point)
-{
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, point);
 }
 
 bool anyDialogShown(QWidget* root)

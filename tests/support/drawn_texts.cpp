@@ -127,6 +127,27 @@ private:
     mutable TextRecordingEngine m_engine;
 };
 
+// What lies over `widget` in `root`: the shown widgets stacked above it or above any box round
+// it (later siblings in their parent's order, which is the order they are painted in).
+QRegion coveringSiblings(const QWidget* widget, const QWidget* root)
+{
+    QRegion covered;
+    for (const QWidget* inner = widget; inner && inner != root; inner = inner->parentWidget()) {
+        const QWidget* parent = inner->parentWidget();
+        if (!parent)
+            break;
+        const QObjectList& siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(inner)) + 1; i < siblings.size();
+             ++i) {
+            const auto* sibling = qobject_cast<const QWidget*>(siblings.at(i));
+            if (!sibling || sibling->isWindow() || !sibling->isVisible())
+                continue;
+            covered |= QRect(sibling->mapTo(root, QPoint(0, 0)), sibling->size());
+        }
+    }
+    return covered;
+}
+
 } // namespace
 
 bool DrawnText::isIcon() const
@@ -171,6 +192,7 @@ QList<DrawnText> recordDrawnTexts(QWidget* root)
                 break;
         }
         text.shown = QRegion(shown);
+        text.covered = coveringSiblings(widget, root) & text.shown;
         texts << text;
     }
     return texts;

@@ -37,6 +37,8 @@ struct DrawnText {
     // The part of the window the widget could paint at all (its ancestors' clips, a scroll area's
     // viewport among them).
     QRegion shown;
+    // What of `shown` other widgets lie over (a row's edge chevron): not what a person reads there.
+    QRegion covered;
 
     // Drawn in the icon font: a glyph, not a text.
     bool isIcon() const;
@@ -55,24 +57,22 @@ QList<DrawnText> recordDrawnTexts(QWidget* root);
 // beside each other at one height.
 QStringList paintedLines(QWidget* window, const QWidget* widget);
 
-// A drawn text read against a picture of the same window.
+// A drawn text read against a picture of the same window, from its pixels alone.
 struct TextContrast {
     // What lies right round the glyphs: the colour most of the pixels there have.
     QColor ground;
-    // The text's colour as painted over that ground.
+    // The glyphs' pixel that stands out most from that ground (a letter's stroke).
     QColor ink;
     // The contrast of the two (WCAG 2.1).
     qreal ratio = 1;
-    // The contrast of the glyphs' pixels that stand out most from the ground: what the picture
-    // shows, lower than `ratio` where something is painted over the text.
-    qreal seen = 1;
 };
 
 // `text` as `shot` shows it (`shot` taken of the window `text` was recorded from, at one pixel a
 // point); nothing when too little of it is shown to be read.
 inline std::optional<TextContrast> measureDrawnText(const QImage& shot, const DrawnText& text)
 {
-    const QRect area = (text.shown & text.box.toAlignedRect()).boundingRect() & shot.rect();
+    const QRegion seen = text.shown - text.covered;
+    const QRect area = (seen & text.box.toAlignedRect()).boundingRect() & shot.rect();
     if (area.width() < 3 || area.height() < 4)
         return std::nullopt;
     // The glyphs as painted, and a pixel more round them: the ground is read outside that.
@@ -104,7 +104,7 @@ inline std::optional<TextContrast> measureDrawnText(const QImage& shot, const Dr
     for (int y = around.top(); y <= around.bottom(); ++y) {
         const auto* covered = reinterpret_cast<const QRgb*>(margin.constScanLine(y - around.top()));
         for (int x = around.left(); x <= around.right(); ++x) {
-            if (qAlpha(covered[x - around.left()]) != 0 || !text.shown.contains(QPoint(x, y)))
+            if (qAlpha(covered[x - around.left()]) != 0 || !seen.contains(QPoint(x, y)))
                 continue;
             const QRgb pixel = shot.pixel(x, y);
             Share& share = shares[bucket(pixel)];
@@ -121,20 +121,29 @@ inline std::optional<TextContrast> measureDrawnText(const QImage& shot, const Dr
         if (!most || share.count > most->count)
             most = &share;
     }
-    TextContrast seen;
-    seen.ground = QColor(int(most->red / most->count), int(most->green / most->count),
+    TextContrast read;
+    read.ground = QColor(int(most->red / most->count), int(most->green / most->count),
                          int(most->blue / most->count));
-    seen.ink = paintedTint(QColor(text.ink.red(), text.ink.green(), text.ink.blue()),
-                           text.ink.alphaF(), seen.ground);
-    seen.ratio = contrastRatio(seen.ink, seen.ground);
+    read.ink = read.ground;
+    // The pixels the glyphs cover (nearly) whole: a letter's stroke, not its soft edge.
+    bool any = false;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const auto* covered = reinterpret_cast<const QRgb*>(glyphs.constScanLine(y - around.top()));
         for (int x = area.left(); x <= area.right(); ++x) {
-            if (qAlpha(covered[x - around.left()]) > 200 && text.shown.contains(QPoint(x, y)))
-                seen.seen = qMax(seen.seen, contrastRatio(shot.pixelColor(x, y), seen.ground));
+            if (qAlpha(covered[x - around.left()]) <= 200 || !seen.contains(QPoint(x, y)))
+                continue;
+            any = true;
+            const QColor pixel = shot.pixelColor(x, y);
+            const qreal ratio = contrastRatio(pixel, read.ground);
+            if (ratio > read.ratio) {
+                read.ratio = ratio;
+                read.ink = pixel;
+            }
         }
     }
-    return seen;
+    if (!any)
+        return std::nullopt;
+    return read;
 }
 
 } // namespace velmora::testing

@@ -106,9 +106,11 @@ void ChoicePill::paintEvent(QPaintEvent*)
     else if (!chosen && (underMouse() || hasFocus()))
         fill = withOpacity(tokens.accent, 0.07);
     const QColor border = chosen || hasFocus() ? tokens.accent : tokens.inputOutline();
-    // Label and icon read at 4.5:1 on the pill's own fill over what lies behind it.
-    const QColor ink = readableOnFill(
-        filled ? QColor(Qt::white) : (chosen ? tokens.accent : tokens.textSecondary), fill, this);
+    // Filled, label and icon in the accent's ink (white or black by the readable rule); else at
+    // 4.5:1 on the pill's own fill over what lies behind it.
+    const QColor ink =
+        filled ? filledInk(fill)
+               : readableOnFill(chosen ? tokens.accent : tokens.textSecondary, fill, this);
     const QColor iconInk =
         chosen || m_kind != Kind::View ? ink : readableOnFill(tokens.textMuted, fill, this);
 

@@ -75,4 +75,21 @@ QColor readableInk(const QColor& tone, const QColor& background, qreal least)
     return extreme;
 }
 
+QColor filledInk(const QColor& fill)
+{
+    const QColor white(Qt::white);
+    const QColor behind = opaque8(fill.toRgb());
+    return contrastRatio(white, behind) >= kReadableContrast ? white : QColor(Qt::black);
+}
+
+QColor filledStateFill(const QColor& fill, FillState state)
+{
+    if (state == FillState::Rest)
+        return fill;
+    // Away from the ink: darker under a white label, lighter under a black one.
+    const bool whiteInk = filledInk(fill) == QColor(Qt::white);
+    const qreal share = state == FillState::Pressed ? 0.18 : 0.10;
+    return mixed(fill, whiteInk ? QColor(Qt::black) : QColor(Qt::white), share);
+}
+
 } // namespace velmora

@@ -51,14 +51,14 @@ QColor shownGround(const QWidget* widget)
     return ground;
 }
 
-QColor readableOn(const QColor& tone, const QWidget* widget)
+QColor readableOn(const QColor& tone, const QWidget* widget, qreal least)
 {
-    return readableInk(tone, shownGround(widget));
+    return readableInk(tone, shownGround(widget), least);
 }
 
-QColor readableOnFill(const QColor& tone, const QColor& fill, const QWidget* widget)
+QColor readableOnFill(const QColor& tone, const QColor& fill, const QWidget* widget, qreal least)
 {
-    return readableInk(tone, blend(shownGround(widget), fill));
+    return readableInk(tone, blend(shownGround(widget), fill), least);
 }
 
 } // namespace velmora

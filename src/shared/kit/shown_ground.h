@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/kit/readable_ink.h"
+
 #include <functional>
 #include <QColor>
 
@@ -24,9 +26,11 @@ void setPaintedFill(QWidget* widget, PaintedFill fill);
 QColor shownGround(const QWidget* widget);
 
 // `tone` as a text colour on what is painted behind `widget`: the tone where it reads at 4.5:1
-// there, else its nearest shade that does (readableInk).
-QColor readableOn(const QColor& tone, const QWidget* widget);
+// there, else its nearest shade that does (readableInk). `least` asks another contrast (an
+// icon's, kIconContrast).
+QColor readableOn(const QColor& tone, const QWidget* widget, qreal least = kReadableContrast);
 // The same on `fill` (a pill's or a button's own, translucent or not) laid over that ground.
-QColor readableOnFill(const QColor& tone, const QColor& fill, const QWidget* widget);
+QColor readableOnFill(const QColor& tone, const QColor& fill, const QWidget* widget,
+                      qreal least = kReadableContrast);
 
 } // namespace velmora

@@ -32,9 +32,9 @@ QPalette buildPalette(const VelmoraTokens& t, const BrandTheme& theme)
         palette.setColor(group, QPalette::Text, disabled ? t.textMuted : t.textSecondary);
         palette.setColor(group, QPalette::BrightText, theme.onPrimary);
         palette.setColor(group, QPalette::Button, t.accent);
-        palette.setColor(group, QPalette::ButtonText, theme.onPrimary);
+        palette.setColor(group, QPalette::ButtonText, filledInk(t.accent));
         palette.setColor(group, QPalette::Highlight, t.accent);
-        palette.setColor(group, QPalette::HighlightedText, theme.onPrimary);
+        palette.setColor(group, QPalette::HighlightedText, filledInk(t.accent));
         // A hint inside an input: the muted colour where it reads on the input's fill.
         palette.setColor(
             group, QPalette::PlaceholderText,
@@ -53,8 +53,11 @@ QPalette buildPalette(const VelmoraTokens& t, const BrandTheme& theme)
 
 StockWidgetSheets buildStockSheets(const VelmoraTokens& t, const BrandTheme& theme)
 {
-    const QColor hovered = blend(t.accent, QColor::fromRgbF(1, 1, 1, 0.10));
-    const QColor pressed = blend(t.accent, QColor::fromRgbF(0, 0, 0, 0.14));
+    // The kit's filled look (FilledLook) in a sheet: the accent in its states, the label in the
+    // accent's ink, a muted grey tint while disabled.
+    const QColor hovered = filledStateFill(t.accent, FillState::Lit);
+    const QColor pressed = filledStateFill(t.accent, FillState::Pressed);
+    const QColor disabledFill = withOpacity(t.textMuted, 0.18);
     StockWidgetSheets sheets;
     // The one action-button style every stock push button gets.
     sheets.button =
@@ -63,10 +66,11 @@ StockWidgetSheets buildStockSheets(const VelmoraTokens& t, const BrandTheme& the
             "border-radius: 14px; padding: 11px 18px; font-weight: 700; min-height: 24px; }"
             "QPushButton:hover, QPushButton:focus { background: %4; }"
             "QPushButton:pressed { background: %5; }"
-            "QPushButton:disabled { background: %6; color: %7; border-color: %6; }")
-            .arg(css(t.accent), css(theme.onPrimary), css(withOpacity(t.accent, 0.9)), css(hovered),
-                 css(pressed), css(withOpacity(t.accent, 0.34)),
-                 css(withOpacity(theme.onPrimary, 0.55)));
+            "QPushButton:disabled { background: %6; color: %7; border-color: %8; }")
+            .arg(css(t.accent), css(filledInk(t.accent)), css(withOpacity(t.accent, 0.9)),
+                 css(hovered), css(pressed), css(disabledFill),
+                 css(readableInk(t.textMuted, blend(t.glassGround(), disabledFill))),
+                 css(withOpacity(t.textMuted, 0.30)));
     // Filled inputs with the input outline; the accent outline while focused. A combo box's list
     // looks like a menu. The text inputs take their text colours from the palette: a colour set
     // here would also make their placeholder its half-transparent shade, unreadable.

@@ -42,6 +42,7 @@ inline constexpr quint32 kTeal500 = 0xFF14B8A6;
 inline constexpr quint32 kBlue500 = 0xFF3B82F6;
 inline constexpr quint32 kBlue600 = 0xFF2563EB;
 inline constexpr quint32 kViolet500 = 0xFF8B5CF6;
+inline constexpr quint32 kViolet600 = 0xFF7C3AED;
 inline constexpr quint32 kPink500 = 0xFFEC4899;
 inline constexpr quint32 kGray400 = 0xFF9CA3AF;
 inline constexpr quint32 kGray500 = 0xFF6B7280;

@@ -80,7 +80,9 @@ void AccentIconTile::paintEvent(QPaintEvent*)
         painter.drawText(QRectF(rect()), Qt::AlignCenter, m_letter);
         return;
     }
-    paintMaterialIcon(painter, QRectF(rect()), m_icon, ink, m_shape.iconSize);
+    // An icon is a graphic: the tone's shade that keeps 3:1 on the tile's fill.
+    paintMaterialIcon(painter, QRectF(rect()), m_icon,
+                      readableOnFill(ink, fill, this, kIconContrast), m_shape.iconSize);
 }
 
 } // namespace velmora

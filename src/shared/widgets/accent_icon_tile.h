@@ -6,11 +6,11 @@
 
 namespace velmora {
 
-// The square tile cards and dialogs put their icon on: a Material icon in the accent over the
-// soft accent, with rounded corners and, where asked, an outline in the accent at 28 %. Widened
-// for every leading picture of a card: a circle (a badge, an avatar), a person's letter in place
-// of the icon, and a tint of the caller's own (a tone, a status colour) over a faint fill of it,
-// or none (a lone coloured icon).
+// The square tile cards and dialogs put their icon on: a Material icon in the accent (its shade
+// that keeps 3:1 there) over the soft accent, with rounded corners and, where asked, an outline
+// in the accent at 28 %. Widened for every leading picture of a card: a circle (a badge, an
+// avatar), a person's letter or initials in place of the icon, and a tint of the caller's own (a
+// tone, a status colour) over a faint fill of it, or none (a lone coloured icon).
 class AccentIconTile final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AccentIconTile)
@@ -39,7 +39,8 @@ public:
     void setTint(Ink ink, qreal fillOpacity);
     // A fixed colour; an invalid one is the accent of the theme the tile is shown in.
     void setTint(const QColor& color, qreal fillOpacity);
-    // The colour the icon or letter is drawn in now.
+    // The tone the icon or letter is drawn in now: the icon in its shade that keeps 3:1 on the
+    // tile, the letter in its shade that keeps 4.5:1.
     QColor color() const;
 
 protected:

@@ -2,8 +2,8 @@
 
 #include "shared/kit/readable_ink.h"
 #include "shared/theme/velmora_tokens.h"
-#include "shared/widgets/brand_colors.h"
 #include "shared/widgets/enter_activation.h"
+#include "shared/widgets/filled_look.h"
 #include "shared/widgets/kit_animation.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/outlined_look.h"
@@ -301,19 +301,12 @@ QString ActionButton::shownText() const
 
 QColor ActionButton::filledInk() const
 {
-    // The accent of the dark theme, or a fill of the caller's choosing, may be too light for the
-    // colour on the accent: the label then takes its nearest shade that reads on the fill.
-    const QColor onPrimary = brandTheme(this).onPrimary;
-    const QColor fill = m_fillColor.isValid() ? m_fillColor : velmoraTokens(this).accent;
-    if (contrastRatio(onPrimary, fill) >= kReadableContrast)
-        return onPrimary;
-    return readableInk(onPrimary, fill);
+    return velmora::filledInk(m_fillColor.isValid() ? m_fillColor : velmoraTokens(this).accent);
 }
 
 void ActionButton::paintEvent(QPaintEvent*)
 {
     const auto& tokens = velmoraTokens(this);
-    const QColor onPrimary = brandTheme(this).onPrimary;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -325,33 +318,19 @@ void ActionButton::paintEvent(QPaintEvent*)
     }
     const QPointF centre = body.center();
     const bool enabled = isEnabled();
-    const bool active = enabled && (isDown() || m_hovered || hasFocus());
     BodyLook look;
     QColor foreground;
     if (m_look == Look::Filled) {
-        const QColor base = m_fillColor.isValid() ? m_fillColor : tokens.accent;
-        QColor fill = base;
-        if (!enabled)
-            fill = withOpacity(base, 0.34);
-        else if (isDown())
-            fill = blend(base, QColor::fromRgbF(0, 0, 0, 0.14));
-        else if (m_hovered || hasFocus())
-            fill = blend(base, QColor::fromRgbF(1, 1, 1, 0.10));
-        if (active)
-            fill = blend(fill, withOpacity(onPrimary, 0.08));
+        const FilledLook filled =
+            filledLook(this, m_fillColor.isValid() ? m_fillColor : tokens.accent, enabled, isDown(),
+                       m_hovered || hasFocus());
         // Elevation 1: a faint shadow just below the button.
         if (enabled)
             look.shadow = QColor::fromRgbF(0, 0, 0, 0.16);
-        look.fill = fill;
-        look.border = withOpacity(base, 0.9);
+        look.fill = filled.fill;
+        look.border = filled.border;
         look.borderWidth = 1;
-        // The label at rest; hovered or pressed, where the changed fill takes it under 4.5:1,
-        // its nearest shade that reads there.
-        foreground = filledInk();
-        if (!enabled)
-            foreground = withOpacity(onPrimary, 0.55);
-        else if (contrastRatio(foreground, fill) < kReadableContrast)
-            foreground = readableInk(foreground, fill);
+        foreground = filled.ink;
     } else {
         // No fill of its own: the surface it sits on shows, tinted while pressed or hovered. A
         // text button is the outlined look without its outline.

@@ -11,9 +11,10 @@ namespace velmora {
 
 class KitAnimation;
 
-// The one action-button look of the brand, painted: the accent fill (lighter while hovered or
-// focused, darker while pressed, faded when disabled), an optional leading icon or a spinner while
-// loading, and the label in bold on the accent. Filled, outlined and text buttons all use it.
+// The one action-button look of the brand, painted: the accent fill in the kit's filled look
+// (FilledLook: moved away from its ink while hovered or focused and further while pressed, a muted
+// grey when disabled), an optional leading icon or a spinner while loading, and the label in bold,
+// icon and label in the fill's one ink. Filled, outlined and text buttons all use it.
 //
 // The button is enabled while it has an action and is not loading; the action runs on click (the
 // `clicked` signal is emitted as well). Without a label it is a square icon button of 42 × 42.
@@ -52,8 +53,8 @@ public:
     // current theme. None for the accent; a filled button takes its colour from setFillColor.
     void setTone(std::optional<QColor> tone);
     std::optional<QColor> tone() const { return m_tone; }
-    // The label colour of an enabled filled button at rest: the colour on the accent, or its
-    // shade that keeps 4.5:1 on the fill (the accent or the caller's colour).
+    // The ink of an enabled filled button's label and icon: white where it reads at 4.5:1 on the
+    // fill (the accent or the caller's colour), else black (filledInk).
     QColor filledInk() const;
 
     void setLoading(bool loading);

@@ -1,5 +1,6 @@
 #include "shared/widgets/app_modal_section.h"
 
+#include "shared/kit/shown_ground.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/accessible_roles.h"
 #include "shared/widgets/material_icon_view.h"
@@ -22,6 +23,8 @@ AppModalSection::AppModalSection(const QString& icon, const QString& title,
     installAccessibleRoles();
     setObjectName(u"appModalSection"_s);
     setAccessibleName(title);
+    // The texts on the section read against its tint.
+    setPaintedFill(this, [](const VelmoraTokens& tokens) { return tokens.accentFaint; });
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(6);

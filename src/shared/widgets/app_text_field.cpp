@@ -132,6 +132,9 @@ AppTextField::AppTextField(AppTextFieldConfig config, QWidget* parent)
         });
         editor = m_multi;
         row->setContentsMargins(14, kAppTextFieldLabelRoom + 16, 12, 10);
+        // As high as its lines: a form given more room (an error line shown under it) leaves
+        // the box as it is.
+        m_box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     } else {
         m_line = new QLineEdit(m_box);
         m_line->setFont(editorFont);

@@ -10,12 +10,19 @@
 #include <QStyleOptionButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace velmora {
 
 CheckRow::CheckRow(const QString& label, QWidget* parent)
+    : CheckRow(label, CheckRowText{}, parent)
+{
+}
+
+CheckRow::CheckRow(const QString& label, const CheckRowText& text, QWidget* parent)
     : QWidget(parent)
     , m_box(new QCheckBox(this))
-    , m_label(new TokenLabel(label, TokenLabel::Role::Primary, 14, QFont::Normal, this))
+    , m_label(new TokenLabel(label, TokenLabel::Role::Primary, text.size, text.weight, this))
 {
     m_box->setAccessibleName(label);
     m_label->setWordWrap(true);
@@ -36,7 +43,20 @@ CheckRow::CheckRow(const QString& label, QWidget* parent)
     m_boxColumn->addWidget(m_box);
     m_boxColumn->addStretch(1);
     row->addLayout(m_boxColumn);
-    row->addWidget(m_label, 1);
+    if (text.detail.isEmpty()) {
+        row->addWidget(m_label, 1);
+    } else {
+        m_detail = new TokenLabel(text.detail, TokenLabel::Role::Muted, 11, QFont::Normal, this);
+        m_detail->setObjectName(u"checkRowDetail"_s);
+        m_detail->setWordWrap(true);
+        m_detail->setCursor(Qt::PointingHandCursor);
+        m_detail->installEventFilter(this);
+        auto* texts = new QVBoxLayout();
+        texts->setSpacing(2);
+        texts->addWidget(m_label);
+        texts->addWidget(m_detail);
+        row->addLayout(texts, 1);
+    }
     outer->addLayout(row);
     outer->addStretch(1);
 }
@@ -79,7 +99,8 @@ bool CheckRow::eventFilter(QObject* watched, QEvent* event)
         fitBoxToIndicator();
         return false;
     }
-    if (watched == m_label && event->type() == QEvent::MouseButtonRelease
+    if ((watched == m_label || (m_detail && watched == m_detail))
+        && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && m_box->isEnabled()) {
         m_box->click();
         return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 
 class QCheckBox;
@@ -9,9 +10,18 @@ namespace velmora {
 
 class TokenLabel;
 
-// A tick box with a label that wraps over several lines (a plain QCheckBox never wraps). A click
-// on the label counts as a click on the box; the box carries the label as its accessible name.
-// The box stands level with the label's first line, and the two are centred in a taller row.
+// The type of a CheckRow's label, and a line under it that says what the choice means.
+struct CheckRowText {
+    qreal size = 14;
+    QFont::Weight weight = QFont::Normal;
+    // In small muted type under the label; none when empty.
+    QString detail = {};
+};
+
+// A tick box with a label that wraps over several lines (a plain QCheckBox never wraps), and
+// optionally a muted line under the label. A click on the label or that line counts as a click on
+// the box; the box carries the label as its accessible name. The box stands level with the
+// label's first line, and the two are centred in a taller row.
 class CheckRow final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CheckRow)
@@ -21,6 +31,7 @@ public:
     static constexpr int kLabelGap = 10;
 
     explicit CheckRow(const QString& label, QWidget* parent = nullptr);
+    CheckRow(const QString& label, const CheckRowText& text, QWidget* parent = nullptr);
 
     QCheckBox* box() const { return m_box; }
     QString label() const;
@@ -34,6 +45,7 @@ private:
 
     QCheckBox* m_box;
     TokenLabel* m_label;
+    TokenLabel* m_detail = nullptr;
     QVBoxLayout* m_boxColumn = nullptr;
 };
 

@@ -1,8 +1,9 @@
 #include "shared/widgets/date_picker.h"
 
+#include "shared/kit/readable_ink.h"
+#include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/app_modal.h"
-#include "shared/widgets/brand_colors.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/text_button.h"
 
@@ -25,8 +26,9 @@ QFuture<std::optional<QDate>> showDatePicker(QWidget* context, const DatePickerR
     calendar->setSelectedDate(
         qBound(request.firstDate, request.selected.isValid() ? request.selected : request.lastDate,
                request.lastDate));
-    // The stock month arrows are coloured pictures; the icon font's chevrons match the theme.
-    const QColor arrows = brandTheme(calendar).onPrimary;
+    // The stock month arrows are coloured pictures; the icon font's chevrons match the theme, in
+    // the ink of the accent the month bar is filled with.
+    const QColor arrows = filledInk(velmoraTokens(calendar).accent);
     if (auto* previous = calendar->findChild<QToolButton*>(u"qt_calendar_prevmonth"_s))
         previous->setIcon(materialIcon(u"chevron_left", arrows, 20));
     if (auto* next = calendar->findChild<QToolButton*>(u"qt_calendar_nextmonth"_s))

@@ -1,10 +1,10 @@
 #include "shared/widgets/date_range_picker.h"
 
 #include "shared/format/date_formats.h"
+#include "shared/kit/readable_ink.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/app_modal.h"
-#include "shared/widgets/brand_colors.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/token_label.h"
 
@@ -58,8 +58,9 @@ DateRangePicker::DateRangePicker(const std::optional<DateRange>& current, QDate 
     connect(m_calendar, &QCalendarWidget::activated, this, &DateRangePicker::pick);
     connect(m_calendar, &QCalendarWidget::currentPageChanged, this, [this] { paintRange(); });
     column->addWidget(m_calendar);
-    // The stock month arrows are coloured pictures; the icon font's chevrons match the theme.
-    const QColor arrows = brandTheme(this).onPrimary;
+    // The stock month arrows are coloured pictures; the icon font's chevrons match the theme, in
+    // the ink of the accent the month bar is filled with.
+    const QColor arrows = filledInk(velmoraTokens(this).accent);
     if (auto* previous = m_calendar->findChild<QToolButton*>(u"qt_calendar_prevmonth"_s))
         previous->setIcon(materialIcon(u"chevron_left", arrows, 20));
     if (auto* next = m_calendar->findChild<QToolButton*>(u"qt_calendar_nextmonth"_s))
@@ -101,7 +102,7 @@ void DateRangePicker::paintRange()
     inside.setBackground(tokens.accentSoft);
     QTextCharFormat end;
     end.setBackground(tokens.accent);
-    end.setForeground(brandTheme(this).onPrimary);
+    end.setForeground(filledInk(tokens.accent));
     const QDate last = m_end.isValid() ? m_end : m_start;
     // Only the shown page is marked (a range may span two centuries).
     const QDate page(m_calendar->yearShown(), m_calendar->monthShown(), 1);

@@ -1,5 +1,6 @@
 #include "shared/widgets/material_icon_view.h"
 
+#include "shared/kit/shown_ground.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/brand_colors.h"
 #include "shared/widgets/material_icon.h"
@@ -56,7 +57,9 @@ void MaterialIconView::paintEvent(QPaintEvent*)
     if (m_ink)
         color = m_ink(this);
     QPainter painter(this);
-    paintMaterialIcon(painter, QRectF(rect()), m_name, color, m_size);
+    // An icon is a graphic: its colour's shade that keeps 3:1 on what lies behind it.
+    paintMaterialIcon(painter, QRectF(rect()), m_name, readableOn(color, this, kIconContrast),
+                      m_size);
 }
 
 } // namespace velmora

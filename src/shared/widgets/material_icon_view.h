@@ -6,7 +6,8 @@
 
 namespace velmora {
 
-// A Material icon drawn in one of the tokens' colours, at a fixed size.
+// A Material icon drawn in one of the tokens' colours (or an ink of the caller's), in its shade
+// that keeps 3:1 on what lies behind it, at a fixed size.
 class MaterialIconView final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MaterialIconView)

@@ -1,6 +1,7 @@
 #include "shared/widgets/modal_barrier.h"
 
 #include "shared/widgets/app_modal.h"
+#include "shared/widgets/keyboard_focus.h"
 #include "shared/widgets/pending_layouts.h"
 
 #include <algorithm>
@@ -66,9 +67,14 @@ void ModalBarrier::finish(const QVariant& result)
     if (m_finished)
         return;
     m_finished = true;
+    // The focus goes back to where it was when the dialog opened (the control that opened it)
+    // before the barrier hides, or, where that is gone, nowhere: never on to the window's next
+    // control as a Tab would take it.
+    const bool canReturn = m_previousFocus && m_previousFocus != this
+                           && !isAncestorOf(m_previousFocus) && m_previousFocus->isVisible()
+                           && m_previousFocus->isEnabled();
+    handFocusBeforeHiding(this, canReturn ? m_previousFocus.data() : nullptr);
     hide();
-    if (m_previousFocus)
-        m_previousFocus->setFocus(Qt::OtherFocusReason);
     emit finished(result);
     deleteLater();
 }

@@ -1,9 +1,9 @@
 #include "shared/widgets/segmented_control.h"
 
+#include "shared/kit/readable_ink.h"
 #include "shared/kit/shown_ground.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/accessible_roles.h"
-#include "shared/widgets/brand_colors.h"
 #include "shared/widgets/drawable_text.h"
 #include "shared/widgets/enter_activation.h"
 #include "shared/widgets/material_icon.h"
@@ -67,9 +67,10 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
         const qreal radius = area.height() / 2;
+        const QColor chosenFill = m_chosenFill.isValid() ? m_chosenFill : tokens.accent;
         if (isChecked()) {
             painter.setPen(Qt::NoPen);
-            painter.setBrush(withOpacity(tokens.accent, opacity));
+            painter.setBrush(withOpacity(chosenFill, opacity));
             painter.drawRoundedRect(area, radius, radius);
         } else if (isEnabled() && (underMouse() || hasFocus())) {
             painter.setPen(Qt::NoPen);
@@ -81,11 +82,10 @@ protected:
             painter.setBrush(Qt::NoBrush);
             painter.drawRoundedRect(area.adjusted(1, 1, -1, -1), radius - 1, radius - 1);
         }
-        // At 4.5:1 on the chosen segment's accent, or on the track behind the others.
+        // The chosen segment's fill's ink (white or black by the readable rule), or at 4.5:1 on
+        // the track behind the others.
         const QColor ink = withOpacity(
-            isChecked() ? readableOnFill(brandTheme(this).onPrimary, tokens.accent, this)
-                        : readableOn(tokens.textSecondary, this),
-            opacity);
+            isChecked() ? filledInk(chosenFill) : readableOn(tokens.textSecondary, this), opacity);
         const QString label = drawableText(text(), labelFont());
         // The icon leads the label; both stay centred together.
         const qreal contentWidth = QFontMetricsF(labelFont()).horizontalAdvance(label) + iconRoom();
@@ -121,11 +121,19 @@ protected:
         QAbstractButton::changeEvent(event);
     }
 
+public:
+    void setChosenFill(const QColor& fill)
+    {
+        m_chosenFill = fill;
+        update();
+    }
+
 private:
     QFont labelFont() const { return fontWithPixelSize(font(), 13.5, QFont::Bold); }
     int iconRoom() const { return m_icon.isEmpty() ? 0 : kSegmentIconSize + kSegmentIconGap; }
 
     QString m_icon;
+    QColor m_chosenFill;
 };
 
 } // namespace
@@ -174,6 +182,12 @@ void SegmentedControl::setCurrentIndex(int index)
 QAbstractButton* SegmentedControl::segment(int index) const
 {
     return m_group->button(index);
+}
+
+void SegmentedControl::setChosenFill(int index, const QColor& fill)
+{
+    if (auto* chosen = static_cast<Segment*>(m_group->button(index)))
+        chosen->setChosenFill(fill);
 }
 
 void SegmentedControl::paintEvent(QPaintEvent*)

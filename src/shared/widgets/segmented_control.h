@@ -8,7 +8,8 @@ class QButtonGroup;
 namespace velmora {
 
 // A row of mutually exclusive choices in one pill ("Yeni kişi" / "Kayıtlı kişi"): the chosen
-// segment filled in the accent, the others plain. Each segment is a checkable button named
+// segment filled in the accent (or a colour of its own), its label in the fill's ink, the others
+// plain. Each segment is a checkable button named
 // "segment-<index>" that screen readers read by its text, checked or not.
 class SegmentedControl final : public QWidget {
     Q_OBJECT
@@ -26,6 +27,9 @@ public:
     QAbstractButton* segment(int index) const;
     // The Material icon drawn before the label of the segment at `index`; empty for none.
     QString iconName(int index) const { return m_icons.value(index); }
+    // The colour the segment at `index` is filled with while chosen, in place of the accent (a
+    // choice whose colour says what it is); its label and icon in that fill's ink.
+    void setChosenFill(int index, const QColor& fill);
 
 signals:
     // The user chose the segment at `index` (also when it was already chosen).

@@ -1,6 +1,7 @@
 #include "shared/widgets/snack_bar.h"
 
 #include "shared/kit/readable_ink.h"
+#include "shared/kit/shown_ground.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/accessible_roles.h"
 #include "shared/widgets/action_button.h"
@@ -73,6 +74,8 @@ SnackBar::SnackBar(QWidget* anchor, const QString& text, SnackBarOptions options
     row->addWidget(mark);
     auto* message = new TokenLabel(text, TokenLabel::Role::Primary, 14, QFont::Medium, this);
     if (filled) {
+        // The mark and the message lie on the bar's fill.
+        setPaintedFill(this, [fill = *filled](const VelmoraTokens&) { return fill; });
         const QColor ink = readableInk(Qt::white, *filled);
         mark->setInk([ink](const QWidget*) { return ink; });
         message->setInk([ink](const QWidget*) { return ink; });

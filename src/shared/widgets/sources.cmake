@@ -26,6 +26,7 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/elided_lines.h ${AREA_DIR}/elided_lines.cpp
   ${AREA_DIR}/enter_activation.h
   ${AREA_DIR}/field_decoration.h ${AREA_DIR}/field_decoration.cpp
+  ${AREA_DIR}/filled_look.h ${AREA_DIR}/filled_look.cpp
   ${AREA_DIR}/form_field.h ${AREA_DIR}/form_field.cpp
   ${AREA_DIR}/form_submission.h ${AREA_DIR}/form_submission.cpp
   ${AREA_DIR}/gaussian_blur.h ${AREA_DIR}/gaussian_blur.cpp

@@ -1,8 +1,8 @@
 #include "shared/workspace/frame_icon_button.h"
 
 #include "shared/theme/velmora_tokens.h"
-#include "shared/widgets/brand_colors.h"
 #include "shared/widgets/enter_activation.h"
+#include "shared/widgets/filled_look.h"
 #include "shared/widgets/material_icon.h"
 
 #include <QEvent>
@@ -61,28 +61,20 @@ QSize FrameIconButton::minimumSizeHint() const
 
 void FrameIconButton::paintEvent(QPaintEvent*)
 {
-    const auto& tokens = velmoraTokens(this);
-    const QColor onPrimary = brandTheme(this).onPrimary;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-
-    QColor fill = tokens.accent;
-    if (!isEnabled())
-        fill = withOpacity(tokens.accent, 0.34);
-    else if (isDown())
-        fill = blend(tokens.accent, QColor::fromRgbF(0, 0, 0, 0.14));
-    else if (underMouse() || (showsFocusRing()))
-        fill = blend(tokens.accent, QColor::fromRgbF(1, 1, 1, 0.10));
+    const FilledLook look = filledLook(this, velmoraTokens(this).accent, isEnabled(), isDown(),
+                                       underMouse() || showsFocusRing());
 
     const QRectF body = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath shape;
     shape.addRoundedRect(body, kFrameIconButtonRadius, kFrameIconButtonRadius);
-    painter.fillPath(shape, fill);
-    painter.setPen(QPen(withOpacity(tokens.accent, 0.9), 1));
+    painter.fillPath(shape, look.fill);
+    painter.setPen(QPen(look.border, 1));
     painter.drawPath(shape);
     if (showsFocusRing()) {
-        // Keyboard focus: a ring inside the edge in the colour on the accent.
-        painter.setPen(QPen(withOpacity(onPrimary, 0.85), 1.5));
+        // Keyboard focus: a ring inside the edge in the button's ink.
+        painter.setPen(QPen(withOpacity(look.ink, 0.85), 1.5));
         painter.drawRoundedRect(body.adjusted(3, 3, -3, -3), kFrameIconButtonRadius - 3,
                                 kFrameIconButtonRadius - 3);
     }
@@ -90,9 +82,7 @@ void FrameIconButton::paintEvent(QPaintEvent*)
     const QRectF glyph(body.center().x() - kFrameIconButtonGlyph / 2,
                        body.center().y() - kFrameIconButtonGlyph / 2, kFrameIconButtonGlyph,
                        kFrameIconButtonGlyph);
-    paintMaterialIcon(painter, glyph, shownIconName(),
-                      isEnabled() ? onPrimary : withOpacity(onPrimary, 0.55),
-                      kFrameIconButtonGlyph);
+    paintMaterialIcon(painter, glyph, shownIconName(), look.ink, kFrameIconButtonGlyph);
 }
 
 void FrameIconButton::changeEvent(QEvent* event)

@@ -6,10 +6,10 @@
 
 namespace velmora {
 
-// The frame's square icon button (42 × 42) in the brand's action-button look: a Material icon on
-// the accent. Its label is not drawn: it is the tooltip and what screen readers announce. It is no
-// QPushButton, so the application's push-button style (its padding and minimum height) cannot
-// stretch it past 42 and have its row cut it off.
+// The frame's square icon button (42 × 42) in the brand's filled look (FilledLook): a Material
+// icon on the accent, in the accent's ink. Its label is not drawn: it is the tooltip and what
+// screen readers announce. It is no QPushButton, so the application's push-button style (its
+// padding and minimum height) cannot stretch it past 42 and have its row cut it off.
 class FrameIconButton final : public KeyboardFocusRing<QAbstractButton> {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FrameIconButton)

@@ -3,6 +3,7 @@
 #include "shared/navigation/workspace_frame_rules.h"
 #include "shared/widgets/elided_label.h"
 #include "shared/widgets/glass_surface.h"
+#include "shared/widgets/keyboard_focus.h"
 #include "shared/widgets/mesh_background.h"
 #include "shared/workspace/mobile_menu_sheet.h"
 #include "shared/workspace/mobile_navigation_bar.h"
@@ -177,6 +178,9 @@ void VelmoraAppShell::applyWidth(int width)
         return;
     m_layoutApplied = true;
     m_narrow = narrow;
+    // The bar that goes keeps no focus for the one that comes to take as a Tab would (with its
+    // keyboard ring on the first entry, whichever is chosen).
+    handFocusBeforeHiding(narrow ? m_sidebarHolder : m_bottomBarHolder, nullptr);
     m_sidebarHolder->setVisible(!narrow);
     m_bottomBarHolder->setVisible(narrow);
     if (narrow)

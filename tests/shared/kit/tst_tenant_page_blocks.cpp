@@ -1,6 +1,5 @@
 #include "kit_test_support.h"
 #include "painted_text.h"
-#include "shared/kit/shown_ground.h"
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_kit_accessibility.h"
@@ -8,8 +7,10 @@
 #include "shared/kit/tenant_section.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/token_label.h"
+#include "shown_contrast.h"
 #include "test_registry.h"
 
+#include <cmath>
 #include <QAccessible>
 #include <QLabel>
 #include <QtTest>
@@ -80,12 +81,17 @@ private slots:
         QCOMPARE(text->text(), message);
         const QColor errorColour = QColor::fromRgba(0xFFFF3B45);
         // The error colour's hue, at 4.5:1 on what lies behind it.
-        QVERIFY(testing::keepsHueAndReads(text->palette().color(QPalette::WindowText), errorColour,
-                                          shownGround(text)));
+        const testing::ShownContrast seen = testing::shownContrast(text);
+        QVERIFY(testing::keepsHueAndReads(seen.ink, errorColour, seen.ground));
         auto* icon = error->findChild<MaterialIconView*>(u"tenantErrorIcon"_s);
         QCOMPARE(icon->name(), u"error_outline"_s);
         QCOMPARE(icon->size(), QSize(18, 18));
-        QVERIFY(testing::containsColour(testing::paintedAlone(*icon), icon->rect(), errorColour));
+        // The icon in the error colour's hue, at 3:1 on what lies behind it in the window.
+        const testing::ShownContrast mark = testing::shownContrast(icon);
+        QVERIFY2(std::abs(mark.ink.hslHue() - errorColour.hslHue()) <= 4,
+                 qPrintable(mark.ink.name()));
+        QVERIFY2(mark.ratio >= kIconContrast,
+                 qPrintable(mark.ink.name() + u" on "_s + mark.ground.name()));
         // 12 above and below; icon, 8, then the message taking the rest of the width.
         QCOMPARE(page.gap(), error->height());
         QCOMPARE(icon->y(), TenantErrorText::kVerticalSpace);
@@ -147,8 +153,8 @@ private slots:
                                         QColor::fromRgba(0xFFE50914)));
         QCOMPARE(title->font().pixelSize(), 22);
         QCOMPARE(title->font().weight(), QFont::Black);
-        QVERIFY(testing::keepsHueAndReads(message->palette().color(QPalette::WindowText),
-                                          QColor::fromRgba(0xFF6B6B6B), shownGround(message)));
+        const testing::ShownContrast seen = testing::shownContrast(message);
+        QVERIFY(testing::keepsHueAndReads(seen.ink, QColor::fromRgba(0xFF6B6B6B), seen.ground));
         QVERIFY(message->alignment() & Qt::AlignHCenter);
         const QPoint iconCentre = icon->mapTo(empty, icon->rect().center());
         QVERIFY(qAbs(iconCentre.x() - empty->rect().center().x()) <= 1);
@@ -345,8 +351,8 @@ private slots:
         QCOMPARE(subtitle->text(), u"30 bölüm"_s);
         QCOMPARE(title->font().pixelSize(), 16);
         QCOMPARE(title->font().weight(), QFont::Black);
-        QVERIFY(testing::keepsHueAndReads(subtitle->palette().color(QPalette::WindowText),
-                                          QColor::fromRgba(0xFF6B6B6B), shownGround(subtitle)));
+        const testing::ShownContrast seen = testing::shownContrast(subtitle);
+        QVERIFY(testing::keepsHueAndReads(seen.ink, QColor::fromRgba(0xFF6B6B6B), seen.ground));
         const auto top = [section](QWidget* widget) {
             return widget->mapTo(section, QPoint()).y();
         };

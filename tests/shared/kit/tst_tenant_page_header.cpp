@@ -1,9 +1,9 @@
 #include "kit_test_support.h"
 #include "painted_text.h"
-#include "shared/kit/shown_ground.h"
 #include "shared/kit/tenant_page_header.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/material_icon_view.h"
+#include "shown_contrast.h"
 #include "test_registry.h"
 
 #include <QAccessible>
@@ -64,8 +64,8 @@ private slots:
         QCOMPARE(title->font().pixelSize(), 28);
         QCOMPARE(title->font().weight(), QFont::Black);
         // The muted grey, at 4.5:1 on what lies behind it.
-        QVERIFY(testing::keepsHueAndReads(subtitle->palette().color(QPalette::WindowText),
-                                          QColor::fromRgba(0xFF6B6B6B), shownGround(subtitle)));
+        const testing::ShownContrast seen = testing::shownContrast(subtitle);
+        QVERIFY(testing::keepsHueAndReads(seen.ink, QColor::fromRgba(0xFF6B6B6B), seen.ground));
         QCOMPARE(shown.header->findChild<QWidget*>(u"tenantPageHeaderTitleBlock"_s)->width(), 430);
         QAccessibleInterface* heading = QAccessible::queryAccessibleInterface(title);
         QCOMPARE(heading->role(), QAccessible::Heading);

@@ -1,8 +1,8 @@
 #include "shared/kit/readable_ink.h"
-#include "shared/kit/shown_ground.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/elided_label_spec.h"
 #include "shared/widgets/token_label_spec.h"
+#include "shown_contrast.h"
 #include "test_registry.h"
 #include "themed_application.h"
 
@@ -158,8 +158,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QColor drawn = label->palette().color(QPalette::WindowText);
         QCOMPARE(drawn == tone, kept);
-        QVERIFY2(contrastRatio(drawn, shownGround(label)) >= kReadableContrast,
-                 qPrintable(drawn.name()));
+        const testing::ShownContrast seen = testing::shownContrast(label);
+        QVERIFY2(seen.ratio >= kReadableContrast,
+                 qPrintable(seen.ink.name() + u" on "_s + seen.ground.name()));
     }
 
     // The spec reaches the label: its look, its object name, how many lines it may fill and

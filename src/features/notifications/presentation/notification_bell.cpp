@@ -3,6 +3,7 @@
 #include "core/async/guarded.h"
 #include "features/notifications/domain/notification_controller.h"
 #include "features/notifications/presentation/notification_inbox_dialog.h"
+#include "shared/kit/readable_ink.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/brand_colors.h"
 #include "shared/widgets/enter_activation.h"
@@ -138,7 +139,8 @@ void NotificationBell::paintEvent(QPaintEvent*)
     painter.setPen(QPen(theme.surface, 1.5));
     painter.setBrush(tokens.accent);
     painter.drawRoundedRect(badge, kBadgeHeight / 2, kBadgeHeight / 2);
-    painter.setPen(theme.onPrimary);
+    // The count in the accent's ink, white or black by the readable rule.
+    painter.setPen(filledInk(tokens.accent));
     painter.setFont(font);
     painter.drawText(badge, Qt::AlignCenter, *text);
 }

@@ -196,6 +196,8 @@ DeclarePaymentForm::DeclarePaymentForm(const PageContext& context, DeclarePaymen
         u"Medya Ekle (PDF, JPG, PNG, WEBP)"_s, [this] { pickReceipts(); }, u"add_photo_alternate"_s,
         false, false, this);
     m_addMedia->setObjectName(u"declareAddMedia"_s);
+    // Beside the form's own primary action ("Bildir"): outlined.
+    m_addMedia->setLook(ActionButton::Look::Outlined);
     mediaTop->addWidget(m_addMedia);
     column->addLayout(mediaTop);
     m_media = new QWidget(this);

@@ -75,6 +75,8 @@ TenantCreateForm::TenantCreateForm(const PageContext& context, TenantsListState*
     column->setSpacing(16);
     m_switch = new SegmentedControl({u"🌐 Velmora Bulut SaaS"_s, u"🎨 Özel Marka & White-Label"_s});
     m_switch->setObjectName(u"serviceModelSwitch"_s);
+    // The white-label half is filled in purple when chosen, the SaaS half in the accent.
+    m_switch->setChosenFill(1, QColor::fromRgba(console_palette::kPurpleFill));
     m_switch->setCurrentIndex(0);
     connect(m_switch, &SegmentedControl::chosen, this, [this](int index) {
         setServiceType(index == 1 ? ServiceType::WhiteLabel : ServiceType::Saas);

@@ -40,6 +40,7 @@
 #include <memory>
 #include <QBoxLayout>
 #include <QResizeEvent>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -170,8 +171,21 @@ void TenantDetailPage::refresh()
     startLoad();
 }
 
+void TenantDetailPage::refreshMediaOnly()
+{
+    if (m_tenants)
+        m_tenants->invalidate();
+    const TenantAdminRepository repository(m_context.client(), m_context.clock());
+    m_media = repository.listWhiteLabelMedia(m_arguments.tenantId);
+    if (m_mediaSection)
+        m_mediaSection->showLoad(m_media);
+    m_recordReadQuietly = true;
+    m_load.startSilently(repository.getTenantDetail(m_arguments.tenantId));
+}
+
 void TenantDetailPage::startLoad()
 {
+    m_recordReadQuietly = false;
     const TenantAdminRepository repository(m_context.client(), m_context.clock());
     // Asked for every company, a SaaS one too; the media section shows what it brings.
     m_media = repository.listWhiteLabelMedia(m_arguments.tenantId);
@@ -184,7 +198,10 @@ void TenantDetailPage::show()
 {
     if (m_load.showsData() && m_load.version() != m_shownVersion) {
         m_shownVersion = m_load.version();
-        m_body->setBody(buildRecord(m_load.value()));
+        // Nothing the record shows follows the media library: after a media change it stays as
+        // it is, and the page where it was scrolled to.
+        if (!std::exchange(m_recordReadQuietly, false))
+            m_body->setBody(buildRecord(m_load.value()));
     }
     m_frame->showLoad(m_load);
 }
@@ -219,8 +236,8 @@ QWidget* TenantDetailPage::buildRecord(const TenantAdminModel& tenant)
     layout->addWidget(columnsHost);
     if (tenant.serviceType == ServiceType::WhiteLabel) {
         if (!m_mediaSection) {
-            m_mediaSection =
-                new WhiteLabelMediaSection(m_arguments.tenantId, m_context, [this] { refresh(); });
+            m_mediaSection = new WhiteLabelMediaSection(m_arguments.tenantId, m_context,
+                                                        [this] { refreshMediaOnly(); });
             m_mediaSection->showLoad(m_media);
         }
         // Taken over from the replaced record, which goes once the new one shows.

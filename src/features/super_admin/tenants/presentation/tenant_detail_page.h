@@ -57,9 +57,12 @@ public:
     const PageLoad<TenantAdminModel>& load() const { return m_load; }
     TenantPageFrame* frame() const { return m_frame; }
 
-    // Loads the company and its media again and marks the shared list stale; a change in the
-    // media section reloads the same way.
+    // Loads the company and its media again and marks the shared list stale.
     void refresh();
+    // After a change in the media section: its list is read again in its place and the company
+    // quietly (the configuration the dialogs start from names the bound files), the shared list
+    // marked stale; the record on screen, and where the page is scrolled to, stay.
+    void refreshMediaOnly();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -92,6 +95,8 @@ private:
     std::function<void()> m_back;
     PageLoad<TenantAdminModel> m_load;
     quint64 m_shownVersion = 0;
+    // The company's next answer is the quiet one of a media change: kept, not shown again.
+    bool m_recordReadQuietly = false;
     // The media list's load of the newest reload, handed to the media section.
     QFuture<QList<WhiteLabelMediaItemModel>> m_media;
     // Kept from the first white-label record until the page goes: its queue and filter are the

@@ -72,15 +72,18 @@ QFrame* mediaDivider()
     return line;
 }
 
-// An icon button of a row; `tone` colours an action whose colour says what it does (a removal).
+// An icon button of a row, in the neutral slate, or in `tone` for an action whose colour says
+// what it does (a removal in red): so that the removal stands apart from the others in both
+// themes.
 ActionButton* mediaIconButton(const QString& icon, const QString& tip, const QString& name,
-                              std::function<void()> action, std::optional<QColor> tone = {})
+                              std::function<void()> action,
+                              QColor tone = QColor::fromRgba(palette::kSlate))
 {
     auto* button = new ActionButton({}, std::move(action));
     button->setObjectName(name);
     button->setIconName(icon);
     button->setLook(ActionButton::Look::Text);
-    button->setTone(std::move(tone));
+    button->setTone(tone);
     button->setToolTip(tip);
     button->setAccessibleName(tip);
     return button;
@@ -543,6 +546,7 @@ QWidget* WhiteLabelMediaSection::buildHeader()
     auto* pick = new ActionButton(u"Çoklu Dosya Seç"_s, [this] { pickFilesForUpload(); });
     pick->setObjectName(u"wl_pick_multi_files_btn"_s);
     pick->setIconName(u"upload_file"_s);
+    pick->setFillColor(QColor::fromRgba(palette::kPurpleFill));
     wrap->addWidget(pick, 0, Qt::AlignTop);
     return header;
 }
@@ -634,6 +638,7 @@ QWidget* WhiteLabelMediaSection::buildQueue()
         [this] { submitUploadQueue(); });
     upload->setObjectName(u"wl_upload_submit_btn"_s);
     upload->setIconName(u"cloud_upload"_s);
+    upload->setFillColor(QColor::fromRgba(palette::kDarkGreen));
     upload->setLoading(m_uploading);
     upload->setEnabled(!m_uploading);
     wrap->addWidget(upload);
@@ -741,11 +746,16 @@ QWidget* WhiteLabelMediaSection::buildList()
         auto* spinner = new ProgressSpinner;
         spinner->setObjectName(u"mediaLoading"_s);
         layout->addWidget(spinner, 0, Qt::AlignCenter);
+        // A reload keeps the list's room, so the page around it neither shrinks nor scrolls.
+        if (m_list)
+            spinnerHost->setMinimumHeight(m_list->height());
+        m_list = spinnerHost;
         return spinnerHost;
     }
     const auto shown = shownMedia();
     if (shown.isEmpty()) {
         auto* box = mediaTinted(u"mediaEmpty"_s, QColor::fromRgba(palette::kCoolGrey), 0.05);
+        m_list = box;
         auto* layout = new QVBoxLayout(box);
         layout->setContentsMargins(16, 20, 16, 20);
         layout->addWidget(consoleIcon(u"folder_open"_s, QColor::fromRgba(palette::kCoolGrey), 32),
@@ -767,6 +777,7 @@ QWidget* WhiteLabelMediaSection::buildList()
     // Rows only for the files in and near sight of the page that scrolls the section, each after
     // the divider from the one above.
     auto* list = new ItemGrid(8);
+    m_list = list;
     list->setObjectName(u"mediaList"_s);
     list->setItems({.count = int(shown.size()),
                     .make = [this, shown](int index) -> QWidget* {

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QFuture>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 namespace velmora {
@@ -80,6 +81,9 @@ private:
     QList<WhiteLabelUploadDraft> m_queue;
     std::optional<WhiteLabelMediaCategory> m_filter;
     bool m_uploading = false;
+    // The list area shown last (rows, the empty box or the progress indicator): a reload keeps
+    // its height.
+    QPointer<QWidget> m_list;
 };
 
 } // namespace velmora

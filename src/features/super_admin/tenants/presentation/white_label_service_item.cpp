@@ -3,7 +3,7 @@
 #include "features/super_admin/tenants/domain/console_labels.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_text_field.h"
-#include "shared/widgets/token_label.h"
+#include "shared/widgets/check_row.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -21,24 +21,15 @@ WhiteLabelServiceItem::WhiteLabelServiceItem(WhiteLabelServiceItemConfig config,
     row->setContentsMargins(0, 4, 0, 4);
     row->setSpacing(12);
 
-    m_box = new QCheckBox;
+    // The box level with the title's first line, the description under the title.
+    auto* choice = new CheckRow(
+        m_config.title, {.size = 13, .weight = QFont::Bold, .detail = m_config.description});
+    choice->setObjectName(m_config.amountName + u"Choice"_s);
+    m_box = choice->box();
     m_box->setObjectName(m_config.amountName + u"Included"_s);
     m_box->setChecked(m_config.mandatory || m_config.checked);
     m_box->setEnabled(!m_config.mandatory);
-    m_box->setAccessibleName(m_config.title);
-    row->addWidget(m_box, 0, Qt::AlignTop);
-
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    auto* title = new TokenLabel(m_config.title, TokenLabel::Role::Primary, 13, QFont::Bold);
-    title->setTextFormat(Qt::PlainText);
-    title->setWordWrap(true);
-    texts->addWidget(title);
-    auto* description = new TokenLabel(m_config.description, TokenLabel::Role::Muted, 11);
-    description->setTextFormat(Qt::PlainText);
-    description->setWordWrap(true);
-    texts->addWidget(description);
-    row->addLayout(texts, 3);
+    row->addWidget(choice, 3, Qt::AlignTop);
 
     // The label comes with the field: one set after the text would not float above it.
     m_amount = new AppTextField(

@@ -58,10 +58,8 @@ AutomationForm::AutomationForm(const QList<CommunicationTemplateItem>& templates
     column->addWidget(
         makeTokenLabel(u"Gönderim Kanalı *"_s,
                        {.role = TokenLabel::Role::Primary, .size = 14, .weight = QFont::Bold}));
-    QStringList channelIcons;
-    for (QStringView channel : kAutomationFormChannels)
-        channelIcons.append(communication_rules::channelIcon(channel.toString()));
-    m_channels = new SegmentedControl({u"E-posta"_s, u"WhatsApp"_s, u"SMS"_s}, channelIcons, this);
+    // The channels by their names alone (the template dialog's segments carry icons).
+    m_channels = new SegmentedControl({u"E-posta"_s, u"WhatsApp"_s, u"SMS"_s}, this);
     m_channels->setObjectName(u"automationChannel"_s);
     connect(m_channels, &SegmentedControl::chosen, this, [this](int index) {
         if (index >= 0 && index < int(std::size(kAutomationFormChannels)))

@@ -53,8 +53,8 @@ QList<TenantTableColumn> runColumns()
     return {{.title = u"Başlık"_s, .width = 200},
             {.title = u"Dönem"_s},
             {.title = u"Yöntem"_s, .width = 190},
-            {.title = u"Bölüm"_s, .alignment = Qt::AlignRight},
-            {.title = u"Toplam"_s, .alignment = Qt::AlignRight},
+            {.title = u"Bölüm"_s},
+            {.title = u"Toplam"_s},
             {.title = u"Vade"_s},
             {.title = u"Durum"_s},
             {.title = QString()}};

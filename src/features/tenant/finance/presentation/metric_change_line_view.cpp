@@ -66,12 +66,13 @@ void MetricChangeLineView::paintEvent(QPaintEvent*)
         paintMaterialIcon(painter,
                           QRectF(0, (height() - kMetricChangeLineViewIconSize) / 2.0,
                                  kMetricChangeLineViewIconSize, kMetricChangeLineViewIconSize),
-                          m_line.icon, ink, kMetricChangeLineViewIconSize);
+                          m_line.icon, readableOn(ink, this, kIconContrast),
+                          kMetricChangeLineViewIconSize);
         x = kMetricChangeLineViewIconSize + kMetricChangeLineViewIconGap;
     }
     const QFont font = textFont();
     painter.setFont(font);
-    // The icon keeps the tone's own colour; the text its shade that reads on the panel.
+    // The icon in the tone's shade that keeps 3:1 on the panel, the text in its shade that reads.
     painter.setPen(readableOn(ink, this));
     const QRectF area(x, 0, width() - x, height());
     painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter,

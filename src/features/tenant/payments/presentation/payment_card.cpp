@@ -158,7 +158,7 @@ QWidget* PaymentCard::editRequestWarning(const PaymentEditRequestModel& request)
     connect(m_refuseEdit, &ReviewButton::clicked, this,
             [this] { emit refuseEditRequested(m_payment); });
     m_acceptEdit = new ReviewButton(u"Kabul Et"_s, u"check"_s,
-                                    {QColor(colors::kGreen), QColor(colors::kWhite)}, box);
+                                    {QColor(colors::kGreenButton), QColor(colors::kWhite)}, box);
     m_acceptEdit->setObjectName(u"acceptEditRequest"_s);
     connect(m_acceptEdit, &ReviewButton::clicked, this,
             [this] { emit acceptEditRequested(m_payment); });
@@ -326,7 +326,7 @@ QWidget* PaymentCard::actions()
     connect(m_reject, &ReviewButton::clicked, this, [this] { emit rejectRequested(m_payment); });
     row->addWidget(m_reject);
     m_approve = new ReviewButton(u"Ödemeyi Onayla"_s, u"check_circle"_s,
-                                 {QColor(colors::kGreen), QColor(colors::kWhite)}, actions);
+                                 {QColor(colors::kGreenButton), QColor(colors::kWhite)}, actions);
     m_approve->setObjectName(u"approvePayment"_s);
     connect(m_approve, &ReviewButton::clicked, this, [this] { emit approveRequested(m_payment); });
     row->addWidget(m_approve);

@@ -2,6 +2,7 @@
 
 #include "features/tenant/payments/data/payment_media_model.h"
 #include "features/tenant/payments/presentation/review_colors.h"
+#include "shared/kit/shown_ground.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/enter_activation.h"
 #include "shared/widgets/material_icon.h"
@@ -89,8 +90,11 @@ void PaymentFileChip::paintEvent(QPaintEvent*)
     const QRectF icon(body.left() + kPaymentFileChipPaddingH,
                       body.center().y() - kPaymentFileChipIconSize / 2.0, kPaymentFileChipIconSize,
                       kPaymentFileChipIconSize);
-    paintMaterialIcon(painter, icon, m_icon, m_iconColor.value_or(tokens.accent),
-                      kPaymentFileChipIconSize);
+    // The icon's colour in its shade that keeps 3:1 on the chip.
+    paintMaterialIcon(
+        painter, icon, m_icon,
+        readableOnFill(m_iconColor.value_or(tokens.accent), fill, this, kIconContrast),
+        kPaymentFileChipIconSize);
     const QRectF label(icon.right() + kPaymentFileChipIconGap, body.top(),
                        body.right() - kPaymentFileChipPaddingH - icon.right()
                            - kPaymentFileChipIconGap,

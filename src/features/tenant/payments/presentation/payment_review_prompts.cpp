@@ -61,7 +61,7 @@ QFuture<bool> confirm(QWidget* context, const QString& icon, const QString& titl
 ReviewButton* greenButton(const QString& label, const QString& name)
 {
     auto* button =
-        new ReviewButton(label, u"check"_s, {QColor(colors::kGreen), QColor(colors::kWhite)});
+        new ReviewButton(label, u"check"_s, {QColor(colors::kGreenButton), QColor(colors::kWhite)});
     button->setObjectName(name);
     return button;
 }

@@ -4,6 +4,7 @@
 #include "shared/kit/shown_ground.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/enter_activation.h"
+#include "shared/widgets/filled_look.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/token_label.h"
 
@@ -57,28 +58,45 @@ void ReviewButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    if (!isEnabled())
-        painter.setOpacity(0.45);
+
+    const bool lit = underMouse() || hasFocus();
+    QColor fill;
+    QColor border = m_colors.border;
+    QColor ink;
+    if (isFilled()) {
+        // White on a colour: the kit's filled look, its ink by the readable rule.
+        const FilledLook look = filledLook(this, m_colors.fill, isEnabled(), isDown(), lit);
+        fill = look.fill;
+        ink = look.ink;
+        if (border.alpha() > 0)
+            border = look.border;
+    } else {
+        // A colour on its pale tint: the colour's shade that reads on the tint, faded while
+        // disabled.
+        if (!isEnabled())
+            painter.setOpacity(0.45);
+        fill = filledStateFill(m_colors.fill, !isEnabled() ? FillState::Rest
+                                              : isDown()   ? FillState::Pressed
+                                              : lit        ? FillState::Lit
+                                                           : FillState::Rest);
+        ink = readableInk(m_colors.text, blend(shownGround(this), fill));
+    }
 
     const QRectF body = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath shape;
     shape.addRoundedRect(body, kReviewButtonRadius, kReviewButtonRadius);
-    QColor fill = m_colors.fill;
-    if (isEnabled() && isDown())
-        fill = blend(fill, QColor::fromRgbF(0, 0, 0, 0.14));
-    else if (isEnabled() && (underMouse() || hasFocus()))
-        fill = blend(fill, QColor::fromRgbF(0, 0, 0, 0.07));
     painter.fillPath(shape, fill);
-    if (m_colors.border.alpha() > 0) {
-        painter.setPen(QPen(m_colors.border, 1));
+    if (border.alpha() > 0) {
+        painter.setPen(QPen(border, 1));
         painter.drawPath(shape);
     }
     if (hasFocus()) {
-        painter.setPen(QPen(withOpacity(m_colors.text, 0.6), 1.5));
+        painter.setPen(QPen(withOpacity(ink, 0.6), 1.5));
         painter.drawRoundedRect(body.adjusted(2, 2, -2, -2), kReviewButtonRadius - 2,
                                 kReviewButtonRadius - 2);
     }
 
+    // The icon and the label share the one ink.
     const QFont font = labelFont();
     const qreal textWidth = QFontMetricsF(font).horizontalAdvance(text());
     const qreal contentWidth =
@@ -88,14 +106,18 @@ void ReviewButton::paintEvent(QPaintEvent*)
         paintMaterialIcon(painter,
                           QRectF(x, body.center().y() - kReviewButtonIconSize / 2.0,
                                  kReviewButtonIconSize, kReviewButtonIconSize),
-                          m_icon, m_colors.text, kReviewButtonIconSize);
+                          m_icon, ink, kReviewButtonIconSize);
         x += kReviewButtonIconSize + kReviewButtonIconGap;
     }
     painter.setFont(font);
-    // The label's colour where it reads at 4.5:1 on the fill, else its nearest shade that does.
-    painter.setPen(readableInk(m_colors.text, blend(shownGround(this), fill)));
+    painter.setPen(ink);
     painter.drawText(QRectF(x, body.top(), textWidth + 1, body.height()),
                      Qt::AlignLeft | Qt::AlignVCenter, text());
+}
+
+bool ReviewButton::isFilled() const
+{
+    return m_colors.text == QColor(Qt::white);
 }
 
 void ReviewButton::keyPressEvent(QKeyEvent* event)

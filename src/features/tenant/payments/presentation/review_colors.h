@@ -17,6 +17,9 @@ inline constexpr QRgb kRedBorder = hues::kRed200;
 inline constexpr QRgb kRedSoftBorder = hues::kRed300;
 inline constexpr QRgb kRedBright = hues::kRed500;
 inline constexpr QRgb kGreen = hues::kEmerald600;
+// The green of a decision's button: the review's green a shade darker, so that its white label
+// keeps 4.5:1 (5.48:1; the review's green itself carries white at 3.77:1).
+inline constexpr QRgb kGreenButton = hues::kEmerald700;
 inline constexpr QRgb kGreenFill = hues::kEmerald50;
 inline constexpr QRgb kGreenBorder = hues::kEmerald200;
 inline constexpr QRgb kGreenBright = hues::kEmerald400;

@@ -3,6 +3,7 @@
 #include "features/tenant/personnel/domain/employee_file_rules.h"
 #include "shared/kit/status_chip.h"
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/accent_icon_tile.h"
 #include "shared/widgets/elided_label_spec.h"
 #include "shared/widgets/enter_activation.h"
 #include "shared/widgets/frame_divider.h"
@@ -72,11 +73,16 @@ EmployeeFileCard::EmployeeFileCard(const EmployeeModel& employee, bool archived,
 
     auto* top = new QHBoxLayout;
     top->setSpacing(10);
-    auto* avatar = new TokenLabel(rules::cardInitials(employee.fullName), TokenLabel::Role::Accent,
-                                  16, QFont::Bold, content);
+    // The initials in a circle of the soft accent, in the accent's shade that reads on it.
+    auto* avatar = new AccentIconTile({},
+                                      {.side = kFileCardAvatar,
+                                       .radius = kFileCardAvatar / 2.0,
+                                       .iconSize = 0,
+                                       .outlined = false,
+                                       .circle = true},
+                                      content);
     avatar->setObjectName(u"employeeCardInitials"_s);
-    avatar->setAlignment(Qt::AlignCenter);
-    avatar->setFixedSize(kFileCardAvatar, kFileCardAvatar);
+    avatar->setLetter(rules::cardInitials(employee.fullName));
     top->addWidget(avatar);
     top->addWidget(makeTokenLabel(rules::fileCardStatus(employee.status, archived),
                                   {.size = 13,

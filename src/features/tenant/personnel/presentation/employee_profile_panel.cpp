@@ -3,6 +3,7 @@
 #include "features/tenant/personnel/domain/employee_file_rules.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/status_tone_color.h"
+#include "shared/widgets/accent_icon_tile.h"
 #include "shared/widgets/frame_divider.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/material_icon.h"
@@ -30,11 +31,16 @@ constexpr int kProfileAvatarSize = 56;
 
 QWidget* employeeProfileAvatar(const QString& initials, QWidget* parent)
 {
-    // Brand-coloured letters on the page itself: they keep their contrast in both themes.
-    auto* avatar = new TokenLabel(initials, TokenLabel::Role::Accent, 22, QFont::Bold, parent);
+    // The initials in a circle of the soft accent, in the accent's shade that reads on it.
+    auto* avatar = new AccentIconTile({},
+                                      {.side = kProfileAvatarSize,
+                                       .radius = kProfileAvatarSize / 2.0,
+                                       .iconSize = 0,
+                                       .outlined = false,
+                                       .circle = true},
+                                      parent);
     avatar->setObjectName(u"employeeProfileAvatar"_s);
-    avatar->setAlignment(Qt::AlignCenter);
-    avatar->setFixedSize(kProfileAvatarSize, kProfileAvatarSize);
+    avatar->setLetter(initials);
     avatar->setAccessibleName(u"Baş harfler "_s + initials);
     return avatar;
 }

@@ -18,7 +18,6 @@
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_modal_section.h"
-#include "shared/widgets/material_icon.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/progress_spinner.h"
 #include "shared/widgets/text_button.h"
@@ -323,15 +322,16 @@ QWidget* UnitDetailSheet::movementsSection()
     for (const StatementLineModel& movement : recent) {
         QHBoxLayout* line = rowOf(movements, u"sheetMovement-"_s + movement.id);
         const bool charge = movement.amount >= Money();
-        if (charge) {
-            line->addWidget(new MaterialIconView(u"north_east"_s, 20, TokenLabel::Role::Accent));
-        } else {
-            // A payment's arrow and amount are in the fixed green, which is no sheetText role.
-            auto* arrow = new QLabel;
-            arrow->setPixmap(
-                materialIcon(u"south_west", QColor::fromRgba(kPositiveToneRgb), 20).pixmap(20, 20));
-            line->addWidget(arrow);
-        }
+        // The arrow and the amount in the balance's colours, as the resident's statement shows
+        // the same lines: a charge in the accent, a payment in the fixed green, each in its shade
+        // that reads on the sheet.
+        const Money amount = movement.amount;
+        auto* arrow = new MaterialIconView(charge ? u"north_east"_s : u"south_west"_s, 20,
+                                           TokenLabel::Role::Accent);
+        arrow->setObjectName(u"movementArrow"_s);
+        arrow->setInk(
+            [amount](const QWidget* icon) { return statusToneColor(icon, balanceTone(amount)); });
+        line->addWidget(arrow);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
         texts->addWidget(makeTokenLabel(movement.description, {.role = TokenLabel::Role::Primary,
@@ -346,21 +346,13 @@ QWidget* UnitDetailSheet::movementsSection()
                                                                 .weight = QFont::Normal,
                                                                 .name = u"movementTime"_s}));
         line->addLayout(texts, 1);
-        // The amount without its sign: the arrow and the colour say which way it went. A
-        // payment's is in its fixed green, the same in both themes.
-        QLabel* figure =
-            charge
-                ? makeTokenLabel(movement.amount.toDisplayText(), {.role = TokenLabel::Role::Accent,
-                                                                   .size = 14,
-                                                                   .weight = QFont::Bold,
-                                                                   .name = u"movementAmount"_s})
-                : makeTokenLabel(
-                    (-movement.amount).toDisplayText(),
-                    {.size = 14,
-                     .weight = QFont::Bold,
-                     .name = u"movementAmount"_s,
-                     .ink = [](const QWidget*) { return QColor::fromRgba(kPositiveToneRgb); }});
-        line->addWidget(figure);
+        // The amount without its sign: the arrow and the colour say which way it went.
+        line->addWidget(makeTokenLabel(
+            (charge ? amount : -amount).toDisplayText(),
+            {.size = 14,
+             .weight = QFont::Bold,
+             .name = u"movementAmount"_s,
+             .ink = [amount](const QWidget* label) { return balanceColor(label, amount); }}));
     }
     return new AppModalSection(u"swap_vert"_s, u"Son hareketler"_s,
                                u"Borçlandırma ve ödemeler, en yenisi üstte."_s, movements);

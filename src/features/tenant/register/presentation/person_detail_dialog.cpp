@@ -13,6 +13,7 @@
 #include "shared/widgets/date_picker.h"
 #include "shared/widgets/form_field.h"
 #include "shared/widgets/form_submission.h"
+#include "shared/widgets/outlined_button.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 
@@ -108,10 +109,9 @@ QWidget* PersonDetailForm::buildRelations()
     auto* rows = new QVBoxLayout(body);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(8);
-    auto* add = new TextButton(u"Başka daireye ekle"_s, TextButton::Tone::Accent, body);
+    auto* add = new OutlinedButton(u"Başka daireye ekle"_s, u"add_home"_s);
     add->setObjectName(u"addToAnotherUnit"_s);
-    add->setIconName(u"add_home"_s);
-    connect(add, &TextButton::clicked, this, &PersonDetailForm::addToAnotherUnit);
+    connect(add, &OutlinedButton::clicked, this, &PersonDetailForm::addToAnotherUnit);
     rows->addWidget(add, 0, Qt::AlignLeft);
     if (m_person.relations.isEmpty()) {
         auto* none = new TokenLabel(u"Henüz bölüm ilişkisi yok."_s, TokenLabel::Role::Muted, 13.5,

@@ -1,8 +1,8 @@
 #include "features/tenant/register/presentation/property_type_card.h"
 
 #include "features/tenant/register/domain/property_labels.h"
+#include "shared/kit/readable_ink.h"
 #include "shared/theme/velmora_tokens.h"
-#include "shared/widgets/brand_colors.h"
 #include "shared/widgets/enter_activation.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/token_label.h"
@@ -95,7 +95,7 @@ void PropertyTypeCard::paintEvent(QPaintEvent*)
     painter.setBrush(chosen ? tokens.accent : tokens.accentSoft);
     painter.drawRoundedRect(tile, 13, 13);
     paintMaterialIcon(painter, tile.adjusted(9, 9, -9, -9), propertyTypeIconName(m_option.wire),
-                      chosen ? brandTheme(this).onPrimary : tokens.accent, 24);
+                      chosen ? filledInk(tokens.accent) : tokens.accent, 24);
 
     const QRectF description = descriptionRect(width());
     painter.setPen(tokens.textPrimary);

@@ -13,6 +13,7 @@
 #include "shared/kit/tenant_metric_card.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/widgets/app_button.h"
+#include "shared/widgets/keyboard_focus.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <QVBoxLayout>
@@ -249,16 +250,24 @@ void ServiceContractsPage::openContract(const QString& id)
     connect(m_details, &ContractDetailsView::closeRequested, this,
             &ServiceContractsPage::closeDetails);
     layout()->addWidget(m_details);
-    m_frame->hide();
+    m_openedFrom = id;
     m_details->show();
+    // The card that had the focus goes with the list: the details take it.
+    handFocusBeforeHiding(m_frame, m_details);
+    m_frame->hide();
 }
 
 void ServiceContractsPage::closeDetails(bool changed)
 {
-    if (m_details)
-        m_details->deleteLater();
-    m_details = nullptr;
     m_frame->show();
+    if (m_details) {
+        // Back on the card that opened them, where it is still listed.
+        handFocusBeforeHiding(
+            m_details, m_grid->findChild<QWidget*>(u"serviceContractCard-"_s + m_openedFrom));
+        m_details->hide();
+        m_details->deleteLater();
+    }
+    m_details = nullptr;
     if (changed)
         reload();
 }

@@ -95,6 +95,8 @@ private:
     TenantErrorText* m_actionError;
     CardGrid* m_grid;
     QPointer<ContractDetailsView> m_details;
+    // The contract whose card opened the details: the focus goes back to it.
+    QString m_openedFrom;
 };
 
 } // namespace velmora

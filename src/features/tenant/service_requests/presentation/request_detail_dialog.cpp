@@ -7,6 +7,7 @@
 #include "shared/errors/tenant_api_message.h"
 #include "shared/format/date_formats.h"
 #include "shared/forms/input_rules.h"
+#include "shared/kit/shown_ground.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/status_tone_color.h"
 #include "shared/loading/page_load.h"
@@ -53,6 +54,10 @@ public:
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(14, 12, 14, 12);
         column->setSpacing(6);
+        // The texts and chips on the block read against its fill.
+        setPaintedFill(this, [internal](const VelmoraTokens& tokens) {
+            return requestBlockFill(tokens, internal);
+        });
     }
 
 protected:
@@ -63,13 +68,20 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         QPainterPath shape;
         shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
-        const QColor tint = m_internal ? QColor::fromRgb(kWarningToneRgb) : tokens.textPrimary;
-        painter.fillPath(shape, withOpacity(tint, m_internal ? 0.12 : 0.045));
-        painter.setPen(QPen(m_internal ? withOpacity(tint, 0.35) : tokens.glassBorder, 1));
+        painter.fillPath(shape, requestBlockFill(tokens, m_internal));
+        painter.setPen(QPen(m_internal ? withOpacity(QColor::fromRgb(kWarningToneRgb), 0.35)
+                                       : tokens.glassBorder,
+                            1));
         painter.drawPath(shape);
     }
 
 private:
+    static QColor requestBlockFill(const VelmoraTokens& tokens, bool internal)
+    {
+        return internal ? withOpacity(QColor::fromRgb(kWarningToneRgb), 0.12)
+                        : withOpacity(tokens.textPrimary, 0.045);
+    }
+
     bool m_internal;
 };
 

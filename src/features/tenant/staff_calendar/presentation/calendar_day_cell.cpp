@@ -180,8 +180,11 @@ void CalendarDayCell::paintEvent(QPaintEvent*)
         painter.fillPath(bar, m_look.kindColors.at(i));
         barTop += 7;
     }
+    // The caption is small: in a medium weight its strokes fill whole pixels, so it is seen in
+    // its colour and not in a paler blend of it and the tint.
     QFont small = font();
     small.setPixelSize(11);
+    small.setWeight(QFont::Medium);
     painter.setFont(small);
     painter.setPen(readableOnFill(tokens.textMuted, fill, this));
     painter.drawText(inner, Qt::AlignLeft | Qt::AlignBottom, caption());

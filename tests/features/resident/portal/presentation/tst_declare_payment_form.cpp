@@ -192,6 +192,9 @@ private slots:
             delete snack;
         DeclarePaymentForm* form = open(inputs({declareUnit(u"u-1"_s, u"1250.00"_s)}));
         QVERIFY(form);
+        // Beside the form's own primary action, the media button is outlined.
+        QCOMPARE(form->findChild<AppButton*>(u"declareAddMedia"_s)->look(),
+                 ActionButton::Look::Outlined);
         form->findChild<AppButton*>(u"declareAddMedia"_s)->click();
         QTRY_VERIFY(dialogs->isOpen());
         dialogs->choose(paths);

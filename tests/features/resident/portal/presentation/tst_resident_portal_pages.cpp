@@ -21,6 +21,7 @@
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/token_label.h"
+#include "shown_contrast.h"
 #include "test_registry.h"
 #include "test_values.h"
 
@@ -598,12 +599,15 @@ private slots:
         QCOMPARE(credit.icon()->iconName(), u"check_circle"_s);
         QCOMPARE(credit.icon()->color(), QColor::fromRgba(kPositiveToneRgb));
         QCOMPARE(credit.amountText(), u"₺150,00"_s);
-        // The credit's green hue, at 4.5:1 on what is painted behind it.
+        // The credit's green hue, at 4.5:1 on what is painted behind it in the window.
         QCOMPARE(credit.amount()->palette().color(QPalette::WindowText),
                  readableOn(QColor::fromRgba(kPositiveToneRgb), credit.amount()));
-        QVERIFY(contrastRatio(credit.amount()->palette().color(QPalette::WindowText),
-                              shownGround(credit.amount()))
-                >= kReadableContrast);
+        credit.resize(credit.sizeHint().expandedTo(QSize(600, 0)));
+        credit.show();
+        credit.raise();
+        const testing::ShownContrast seen = testing::shownContrast(credit.amount());
+        QVERIFY2(seen.ratio >= kReadableContrast,
+                 qPrintable(seen.ink.name() + u" on "_s + seen.ground.name()));
         QCOMPARE(credit.amount()->palette().color(QPalette::WindowText).hslHue(),
                  QColor::fromRgba(kPositiveToneRgb).hslHue());
         QCOMPARE(credit.caption(), u"Gelecek aidatlardan düşülecek alacağınız"_s);

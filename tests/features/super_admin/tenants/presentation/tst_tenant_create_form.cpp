@@ -1,5 +1,6 @@
 #include "../../../../support/await.h"
 #include "../../console_tenant_fixtures.h"
+#include "drawn_texts.h"
 #include "features/super_admin/tenants/data/tenant_admin_repository.h"
 #include "features/super_admin/tenants/data/tenants_list_state.h"
 #include "features/super_admin/tenants/domain/console_labels.h"
@@ -10,7 +11,6 @@
 #include "page_fixture.h"
 #include "request_body.h"
 #include "shared/kit/readable_ink.h"
-#include "shared/kit/shown_ground.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/theme/velmora_tokens.h"
@@ -20,10 +20,13 @@
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/modal_barrier.h"
 #include "shared/widgets/segmented_control.h"
+#include "shared/widgets/token_label.h"
+#include "shown_contrast.h"
 #include "snack_recorder.h"
 #include "test_registry.h"
 #include "themed_application.h"
 
+#include <algorithm>
 #include <memory>
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -35,6 +38,8 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 using namespace velmora;
@@ -311,6 +316,106 @@ private slots:
         QVERIFY(!bench.find<QCheckBox>(u"wl_website_feeIncluded"_s)->isEnabled());
     }
 
+    // Each price item's tick box stands level with its title's first line, read from the window's
+    // pixels at both widths: the middle of the box's painted indicator and the middle of the
+    // title's first line of glyphs.
+    void whiteLabelItems_boxLevelWithItsTitle_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("1600") << 1600;
+        QTest::newRow("700") << 700;
+    }
+    void whiteLabelItems_boxLevelWithItsTitle()
+    {
+        QFETCH(int, width);
+        CreateBench bench;
+        bench.window.resize(width, 900);
+        bench.open();
+        bench.switchTo(1);
+        QList<QCheckBox*> boxes;
+        for (QCheckBox* box : bench.barrier()->findChildren<QCheckBox*>()) {
+            if (box->objectName().endsWith(u"Included"_s))
+                boxes << box;
+        }
+        QCOMPARE(boxes.size(), 7);
+        // The section laid out as shown.
+        QTRY_VERIFY(std::all_of(boxes.cbegin(), boxes.cend(), [](const QCheckBox* box) {
+            return box->height() >= box->sizeHint().height();
+        }));
+        for (QCheckBox* box : std::as_const(boxes)) {
+            for (QWidget* above = box->parentWidget(); above; above = above->parentWidget()) {
+                if (auto* area = qobject_cast<QScrollArea*>(above)) {
+                    area->ensureWidgetVisible(box, 0, 60);
+                    break;
+                }
+            }
+            QCoreApplication::processEvents();
+            const QImage shot = bench.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            // The indicator: the pixels of the box that differ from what most of it shows.
+            const QRect boxArea(box->mapTo(&bench.window, QPoint(0, 0)), box->size());
+            const QColor ground = contrastIn(shot, boxArea).ground;
+            QRect indicator;
+            for (int y = boxArea.top(); y <= boxArea.bottom(); ++y) {
+                for (int x = boxArea.left(); x <= boxArea.right(); ++x) {
+                    if (contrastRatio(QColor::fromRgb(shot.pixel(x, y)), ground) > 1.5)
+                        indicator |= QRect(x, y, 1, 1);
+                }
+            }
+            QVERIFY2(indicator.isValid(), qPrintable(box->accessibleName()));
+            // The title's first line: the topmost run of glyphs its label drew.
+            QRectF firstLine;
+            for (const DrawnText& text : recordDrawnTexts(&bench.window)) {
+                auto* label = qobject_cast<QLabel*>(text.widget.data());
+                if (label && label->text() == box->accessibleName() && !text.box.isEmpty()
+                    && (firstLine.isNull() || text.box.top() < firstLine.top()))
+                    firstLine = text.box;
+            }
+            QVERIFY2(!firstLine.isNull(), qPrintable(box->accessibleName()));
+            const qreal boxMiddle = indicator.top() + indicator.height() / 2.0;
+            const qreal lineMiddle = firstLine.center().y();
+            // Within the glyphs' own unevenness (accents above, descenders below).
+            QVERIFY2(std::abs(boxMiddle - lineMiddle) <= 3,
+                     qPrintable(u"%1: box at %2, line at %3"_s.arg(box->accessibleName())
+                                    .arg(boxMiddle)
+                                    .arg(lineMiddle)));
+        }
+    }
+
+    // The chosen half of the service model switch is filled, the SaaS half in the accent and the
+    // white-label half in purple, its label in the fill's ink at 4.5:1 in both themes.
+    void serviceModelSwitch_chosenHalfFilledInItsColour_data()
+    {
+        QTest::addColumn<ThemeMode>("mode");
+        QTest::addColumn<int>("half");
+        QTest::newRow("light, SaaS") << ThemeMode::Light << 0;
+        QTest::newRow("light, white-label") << ThemeMode::Light << 1;
+        QTest::newRow("dark, SaaS") << ThemeMode::Dark << 0;
+        QTest::newRow("dark, white-label") << ThemeMode::Dark << 1;
+    }
+    void serviceModelSwitch_chosenHalfFilledInItsColour()
+    {
+        QFETCH(ThemeMode, mode);
+        QFETCH(int, half);
+        applyThemeForTest(mode);
+        CreateBench bench;
+        bench.open();
+        bench.switchTo(half);
+        QWidget* chosen = bench.find<SegmentedControl>(u"serviceModelSwitch"_s)->segment(half);
+        const ShownContrast seen = shownContrast(chosen);
+        const QColor fill = half == 1 ? QColor::fromRgba(console_palette::kPurpleFill)
+                                      : velmoraTokens(chosen).accent;
+        QVERIFY2(qAbs(seen.ground.red() - fill.red()) <= 3
+                     && qAbs(seen.ground.green() - fill.green()) <= 3
+                     && qAbs(seen.ground.blue() - fill.blue()) <= 3,
+                 qPrintable(seen.ground.name() + u" is not "_s + fill.name()));
+        QVERIFY2(seen.ratio >= kReadableContrast,
+                 qPrintable(seen.ink.name() + u" on "_s + seen.ground.name()));
+        // The white-label half carries white.
+        if (half == 1)
+            QCOMPARE(seen.ink.name(), QColor(Qt::white).name());
+        applyThemeForTest();
+    }
+
     void submit_sendsTheOwnerNormalised_andOnlyTheShownModel_data()
     {
         QTest::addColumn<QList<int>>("switches");
@@ -538,9 +643,8 @@ private slots:
             QTRY_COMPARE(velmoraTokens(note).isDark(), mode == ThemeMode::Dark);
             QTRY_COMPARE(note->palette().color(QPalette::WindowText),
                          mode == ThemeMode::Dark ? amber : amber.darker(160));
-            const QColor ink = note->palette().color(QPalette::WindowText);
-            const qreal contrast = contrastRatio(ink, shownGround(note));
-            QVERIFY2(contrast >= kReadableContrast, qPrintable(QString::number(contrast)));
+            const testing::ShownContrast seen = testing::shownContrast(note);
+            QVERIFY2(seen.ratio >= kReadableContrast, qPrintable(QString::number(seen.ratio)));
         }
 
         QTest::mouseClick(result, Qt::LeftButton, {}, QPoint(4, 4));

@@ -9,7 +9,6 @@
 #include "page_fixture.h"
 #include "painted_text.h"
 #include "shared/kit/readable_ink.h"
-#include "shared/kit/shown_ground.h"
 #include "shared/kit/status_tone_color.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/theme/velmora_tokens.h"
@@ -21,6 +20,7 @@
 #include "shared/widgets/outlined_button.h"
 #include "shared/widgets/question.h"
 #include "shared/widgets/token_label.h"
+#include "shown_contrast.h"
 #include "test_registry.h"
 #include "themed_application.h"
 
@@ -423,10 +423,12 @@ private slots:
         // The roles' colours, each in its shade that reads on the box behind it.
         QLabel* title = shownLabel(u"wl_media_item_m-logoTitle"_s);
         QLabel* detail = shownLabel(u"wl_slot_FAVICONDetail"_s);
-        QTRY_VERIFY(testing::keepsHueAndReads(title->palette().color(QPalette::WindowText),
-                                              tokens.textPrimary, shownGround(title)));
-        QTRY_VERIFY(testing::keepsHueAndReads(detail->palette().color(QPalette::WindowText),
-                                              tokens.textMuted, shownGround(detail)));
+        testing::scrollIntoSight(title);
+        QTRY_VERIFY(testing::keepsHueAndReads(testing::shownContrast(title).ink, tokens.textPrimary,
+                                              testing::shownContrast(title).ground));
+        testing::scrollIntoSight(detail);
+        QTRY_VERIFY(testing::keepsHueAndReads(testing::shownContrast(detail).ink, tokens.textMuted,
+                                              testing::shownContrast(detail).ground));
         // Grey texts of the new theme: light on the dark one, dark on the light one.
         QCOMPARE(detail->palette().color(QPalette::WindowText).lightness() > 128,
                  to == ThemeMode::Dark);

@@ -238,17 +238,24 @@ private slots:
 
     // Each channel of the template and rule dialogs is a segment with its icon before its label:
     // the envelope, the chat bubble and the SMS icon.
-    void channelSegments_ofBothDialogs_showTheChannelsIcons_data()
+    void channelSegments_ofBothDialogs_showTheChannelsWithTheirDialogsIcons_data()
     {
         QTest::addColumn<bool>("rule");
         QTest::addColumn<QString>("control");
-        QTest::newRow("template dialog") << false << u"templateChannel"_s;
-        QTest::newRow("rule dialog") << true << u"automationChannel"_s;
+        QTest::addColumn<QStringList>("icons");
+        // The template dialog's segments carry the channels' icons; the rule dialog's are words
+        // alone.
+        QTest::newRow("template dialog")
+            << false << u"templateChannel"_s
+            << QStringList{u"mail_outline"_s, u"chat_bubble_outline"_s, u"sms"_s};
+        QTest::newRow("rule dialog")
+            << true << u"automationChannel"_s << QStringList{QString(), QString(), QString()};
     }
-    void channelSegments_ofBothDialogs_showTheChannelsIcons()
+    void channelSegments_ofBothDialogs_showTheChannelsWithTheirDialogsIcons()
     {
         QFETCH(bool, rule);
         QFETCH(QString, control);
+        QFETCH(QStringList, icons);
         TabsFixture f;
         f.repo.answer("GET", kTabsTemplates,
                       QJsonArray{tabsTemplate(u"tpl-1"_s, u"EMAIL"_s, QJsonValue::Null)});
@@ -261,7 +268,6 @@ private slots:
         auto* channels = f.inDialog<SegmentedControl>(control);
         QVERIFY(channels);
         const QStringList labels{u"E-posta"_s, u"WhatsApp"_s, u"SMS"_s};
-        const QStringList icons{u"mail_outline"_s, u"chat_bubble_outline"_s, u"sms"_s};
         for (int index = 0; index < labels.size(); ++index) {
             QCOMPARE(channels->segment(index)->text(), labels.at(index));
             QCOMPARE(channels->iconName(index), icons.at(index));

@@ -144,6 +144,18 @@ private slots:
                                 u"İptal et"_s};
         for (int column = 0; column < first.size(); ++column)
             QCOMPARE(f.cell(0, column), first.at(column));
+        // None of the columns is numeric: every header and cell starts at the left, "Bölüm" and
+        // "Toplam" too.
+        for (int column = 0; column < first.size(); ++column) {
+            const auto aligned = [](const QVariant& value) {
+                return Qt::Alignment(value.toInt()) & Qt::AlignHorizontal_Mask;
+            };
+            QCOMPARE(aligned(f.table()->model()->headerData(column, Qt::Horizontal,
+                                                            Qt::TextAlignmentRole)),
+                     Qt::Alignment(Qt::AlignLeft));
+            QCOMPARE(aligned(f.table()->model()->index(0, column).data(Qt::TextAlignmentRole)),
+                     Qt::Alignment(Qt::AlignLeft));
+        }
         // A reversed run: no period or due date shows "—", and its reason sits in the tooltip.
         QCOMPARE(f.cell(1, 1), u"—"_s);
         QCOMPARE(f.cell(1, 5), u"—"_s);

@@ -9,6 +9,8 @@
 #include "shared/kit/tenant_metric_card.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/app_date_field.h"
+#include "shared/widgets/app_text_field.h"
+#include "shared/widgets/pending_layouts.h"
 #include "shared/widgets/text_button.h"
 #include "test_registry.h"
 
@@ -365,6 +367,28 @@ private slots:
         QVERIFY(f.repo.settle());
         QVERIFY(f.collections().isEmpty());
         QVERIFY(f.form());
+    }
+
+    // A refused save shows its message under the form; the note keeps the height of its two
+    // lines, as laid out in the window, instead of taking the room the dialog grew by.
+    void failedSave_noteKeepsItsHeight()
+    {
+        Fixture f;
+        f.openCollection(balanceRow(u"500.00"_s));
+        AppTextField* note = f.field(u"collectionNoteField"_s);
+        QTRY_VERIFY(note->isVisible() && note->height() > 0);
+        settlePendingLayouts();
+        QCoreApplication::processEvents();
+        const int before = note->height();
+        f.repo.answer("POST", kCollections,
+                      QJsonObject{{u"detail"_s, u"Tahsilat kaydedilemedi: dönem kapalı."_s}}, 422);
+        f.form()->saveButton()->click();
+        auto* error = f.form()->findChild<QWidget*>(u"collectionError"_s);
+        QTRY_VERIFY(error && error->isVisible());
+        QTRY_VERIFY(f.form()->saveButton()->isEnabled());
+        settlePendingLayouts();
+        QCoreApplication::processEvents();
+        QCOMPARE(note->height(), before);
     }
 
     void cashAccount_referenceAndNote_areSentOnlyWhenGiven()

@@ -7,10 +7,10 @@
 #include "payment_review_fixtures.h"
 #include "repository_fixture.h"
 #include "shared/kit/readable_ink.h"
-#include "shared/kit/shown_ground.h"
 #include "shared/kit/status_chip.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/secure_document_viewer.h"
+#include "shown_contrast.h"
 #include "test_registry.h"
 #include "test_values.h"
 #include "themed_application.h"
@@ -306,9 +306,12 @@ private slots:
         QVERIFY(!view.findChild<QLabel*>(u"reviewedAt"_s));
         // The reason in the red's hue, at 4.5:1 on what lies behind it.
         auto* reason = view.findChild<QLabel*>(u"rejectionReason"_s);
-        const QColor reasonInk = reason->palette().color(QPalette::WindowText);
-        QVERIFY(std::abs(reasonInk.hslHue() - QColor(0xFFDC2626).hslHue()) <= 2);
-        QVERIFY(contrastRatio(reasonInk, shownGround(reason)) >= kReadableContrast);
+        view.resize(680, 900);
+        view.show();
+        const testing::ShownContrast seen = testing::shownContrast(reason);
+        QVERIFY(std::abs(seen.ink.hslHue() - QColor(0xFFDC2626).hslHue()) <= 2);
+        QVERIFY2(seen.ratio >= kReadableContrast,
+                 qPrintable(seen.ink.name() + u" on "_s + seen.ground.name()));
         QCOMPARE(labelText(&view, u"unitOverdue"_s), u"₺400,00"_s);
         QVERIFY(view.findChild<QWidget*>(u"receiptFile-rc-1"_s));
         QVERIFY(view.findChild<QWidget*>(u"archivedVersion-av-1"_s));

@@ -1,7 +1,9 @@
 #include "../../company_operations/company_operations_fixtures.h"
 #include "features/tenant/personnel/presentation/employee_file_card.h"
 #include "shared/kit/status_chip.h"
+#include "shared/widgets/accent_icon_tile.h"
 #include "shared/widgets/token_label.h"
+#include "shown_contrast.h"
 #include "test_registry.h"
 #include "themed_application.h"
 
@@ -30,6 +32,8 @@ QJsonObject fileCardEmployee(const QJsonObject& changes)
 
 QString fileCardText(const QWidget& card, const QString& name)
 {
+    if (auto* tile = card.findChild<AccentIconTile*>(name))
+        return tile->letter();
     auto* label = card.findChild<QLabel*>(name);
     return label ? label->text() : u"<none>"_s;
 }
@@ -115,6 +119,15 @@ private slots:
         QCOMPARE(face->role(), QAccessible::Button);
         QCOMPARE(face->text(QAccessible::Name), accessibleName);
         QCOMPARE(bool(card.findChild<QAbstractButton*>(u"employeeCardMenuButton"_s)), !archived);
+        // The initials in a circular avatar, read at 4.5:1 on its fill.
+        card.resize(320, card.sizeHint().height());
+        card.show();
+        auto* avatar = card.findChild<AccentIconTile*>(u"employeeCardInitials"_s);
+        QVERIFY(avatar);
+        QVERIFY(showsFilledCircle(avatar));
+        const ShownContrast seen = shownContrast(avatar);
+        QVERIFY2(seen.ratio >= kReadableContrast,
+                 qPrintable(seen.ink.name() + u" on "_s + seen.ground.name()));
     }
 
     // A press anywhere, Enter or Space opens; the menu's button does not.

@@ -2,7 +2,9 @@
 #include "features/tenant/personnel/presentation/employee_profile_panel.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/status_tone_color.h"
+#include "shared/widgets/accent_icon_tile.h"
 #include "shared/widgets/token_label.h"
+#include "shown_contrast.h"
 #include "test_registry.h"
 #include "themed_application.h"
 
@@ -80,11 +82,35 @@ private slots:
     {
         EmployeeProfilePanel panel(profilePanelEmployee(), nullptr);
         const QStringList texts = profilePanelTexts(panel);
-        QVERIFY(texts.contains(u"AN"_s));
         QVERIFY(texts.contains(u"*******8901"_s));
         QVERIFY(texts.contains(u"TR3300 **** **** **** 1326"_s));
         QVERIFY(!texts.join(u'|').contains(u"12345678901"_s));
         QVERIFY(!texts.join(u'|').contains(u"TR330006100519786457841326"_s));
+    }
+
+    // The header's initials in a circular avatar, read at 4.5:1 on its fill, in both themes.
+    void header_showsTheInitialsInACircularAvatar_data()
+    {
+        QTest::addColumn<ThemeMode>("mode");
+        QTest::newRow("light") << ThemeMode::Light;
+        QTest::newRow("dark") << ThemeMode::Dark;
+    }
+    void header_showsTheInitialsInACircularAvatar()
+    {
+        QFETCH(ThemeMode, mode);
+        applyThemeForTest(mode);
+        EmployeeProfilePanel panel(profilePanelEmployee(), nullptr);
+        panel.resize(1050, 900);
+        panel.show();
+        auto* avatar = panel.findChild<AccentIconTile*>(u"employeeProfileAvatar"_s);
+        QVERIFY(avatar);
+        QCOMPARE(avatar->letter(), u"AN"_s);
+        QCOMPARE(avatar->accessibleName(), u"Baş harfler AN"_s);
+        QVERIFY(showsFilledCircle(avatar));
+        const ShownContrast seen = shownContrast(avatar);
+        QVERIFY2(seen.ratio >= kReadableContrast,
+                 qPrintable(seen.ink.name() + u" on "_s + seen.ground.name()));
+        applyThemeForTest();
     }
 
     void loginState_data()

@@ -5,6 +5,7 @@
 #include "register_dialog_fixture.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/app_dropdown_form_field.h"
+#include "shared/widgets/outlined_button.h"
 #include "shared/widgets/segmented_control.h"
 #include "shared/widgets/switch_row.h"
 #include "test_registry.h"
@@ -399,6 +400,8 @@ private slots:
         const PersonModel person = PersonModel::fromJson(fixtures::person());
         QFuture<bool> changed = showPersonDetail(&f.window, f.properties, person,
                                                  {unitNumbered(u"u-3"_s, u"7"_s)}, f.clock());
+        // The section's one action, outlined.
+        QTRY_VERIFY(f.find<OutlinedButton>(u"addToAnotherUnit"_s));
         f.click(u"addToAnotherUnit"_s);
         QVERIFY(f.shows(u"Kişiyi daireye ekle"_s));
         f.click(u"cancelChoice"_s);

@@ -7,7 +7,6 @@
 #include "painted_text.h"
 #include "repository_fixture.h"
 #include "shared/kit/choice_pill.h"
-#include "shared/kit/shown_ground.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_error_text.h"
@@ -21,6 +20,7 @@
 #include "shared/widgets/elided_label.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/text_button.h"
+#include "shown_contrast.h"
 #include "test_registry.h"
 #include "test_values.h"
 #include "themed_application.h"
@@ -387,8 +387,8 @@ private slots:
         QVERIFY(text && retry && search);
         QTRY_VERIFY(retry->isVisible());
         // The error colour's hue, at 4.5:1 on what lies behind it.
-        QVERIFY(testing::keepsHueAndReads(text->palette().color(QPalette::WindowText),
-                                          brandTheme(f.page).error, shownGround(text)));
+        const testing::ShownContrast seen = testing::shownContrast(text);
+        QVERIFY(testing::keepsHueAndReads(seen.ink, brandTheme(f.page).error, seen.ground));
         const auto inPage = [&](const QWidget* widget) {
             return QRect(widget->mapTo(f.page, QPoint()), widget->size());
         };

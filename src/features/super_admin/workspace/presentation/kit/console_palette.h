@@ -17,6 +17,9 @@ namespace velmora {
 namespace console_palette {
 
 inline constexpr QRgb kPurple = hues::kViolet500;
+// The purple a filled control is filled with: a shade darker than the console's purple, so that
+// its white label keeps 4.5:1 (5.70:1; the purple itself carries white at 4.23:1).
+inline constexpr QRgb kPurpleFill = hues::kViolet600;
 inline constexpr QRgb kBlue = hues::kBlue500;
 inline constexpr QRgb kGreen = hues::kEmerald500;
 inline constexpr QRgb kDarkGreen = hues::kEmerald700;
