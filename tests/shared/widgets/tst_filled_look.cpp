@@ -31,7 +31,7 @@ QColor accentFill()
 
 // The one ink rule of every filled control, read from the pixels each paints in a window of its
 // own: label and icon in one ink, white or black, at 4.5:1 on the fill as painted, in both
-// themes; a "white on" fill of a specification carries white; disabled, a muted look whose
+// themes; an action's colour that carries a white label keeps it; disabled, a muted look whose
 // label still reads.
 class TestFilledLook : public QObject {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "drawn_texts.h"
 #include "features/super_admin/tenants/presentation/white_label_media_section.h"
 #include "features/super_admin/workspace/presentation/kit/console_palette.h"
+#include "filled_reading.h"
 #include "page_context_fixture.h"
 #include "painted_text.h"
 #include "recording_pdf_views.h"
@@ -397,6 +398,66 @@ private slots:
         QCOMPARE(patches.size(), 1);
         QCOMPARE(patches.first().json().toObject().value(u"title"_s).toString(), u"Yeni simge"_s);
         QCOMPARE(patches.first().json().toObject().value(u"category"_s).toString(), u"FAVICON"_s);
+    }
+
+    // A row's removal stands apart from its other icons in both themes: "Sil" in the red's hue,
+    // "Önizle", "İndir" and "Kategori / Başlık Düzenle" in a grey, each at 3:1 on the row as
+    // painted. "Çoklu Dosya Seç" is filled in purple and "Seçili Dosyaları Yükle" in the dark
+    // green, both carrying white.
+    void rowIconsAndFilledButtons_readInTheirColours_data()
+    {
+        QTest::addColumn<ThemeMode>("mode");
+        QTest::newRow("light") << ThemeMode::Light;
+        QTest::newRow("dark") << ThemeMode::Dark;
+    }
+    void rowIconsAndFilledButtons_readInTheirColours()
+    {
+        QFETCH(ThemeMode, mode);
+        applyThemeForTest(mode);
+        SectionBench bench;
+        bench.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&bench.window));
+        WhiteLabelMediaSection* section = bench.window.findChild<WhiteLabelMediaSection*>();
+        QVERIFY(section);
+        section->queueFiles({{u"logo.png"_s, QByteArray("png")}});
+        QCoreApplication::processEvents();
+        bench.window.resize(bench.window.width(),
+                            bench.window.layout()->totalHeightForWidth(bench.window.width()));
+        QCoreApplication::processEvents();
+        const QColor red = QColor::fromRgba(console_palette::kRed);
+        for (const QString& name : {u"wl_preview_btn_m-logo"_s, u"wl_download_btn_m-logo"_s,
+                                    u"wl_edit_btn_m-logo"_s, u"wl_delete_btn_m-logo"_s}) {
+            QAbstractButton* button = bench.button(name);
+            QVERIFY2(button, qPrintable(name));
+            const FilledReading read = readPaintedControl(button);
+            QVERIFY2(read.icon, qPrintable(name));
+            QVERIFY2(read.icon->ratio >= kIconContrast,
+                     qPrintable(name + u": "_s + read.icon->ink.name() + u" on "_s
+                                + read.icon->ground.name()));
+            const QColor ink = read.icon->ink;
+            if (name == u"wl_delete_btn_m-logo"_s) {
+                const int gap = std::abs(ink.hslHue() - red.hslHue());
+                QVERIFY2(std::min(gap, 360 - gap) <= 6 && ink.hslSaturation() > 120,
+                         qPrintable(ink.name()));
+            } else {
+                QVERIFY2(ink.hslSaturation() < 90, qPrintable(name + u": "_s + ink.name()));
+            }
+        }
+        for (const auto& [name, fill] :
+             {std::pair{u"wl_pick_multi_files_btn"_s, console_palette::kPurpleFill},
+              std::pair{u"wl_upload_submit_btn"_s, console_palette::kDarkGreen}}) {
+            QAbstractButton* button = bench.button(name);
+            QVERIFY2(button, qPrintable(name));
+            if (QWidget* focused = QApplication::focusWidget())
+                focused->clearFocus();
+            const FilledReading read = readPaintedControl(button);
+            QVERIFY(read.label && read.icon);
+            QVERIFY2(sameColour(read.label->ground, QColor::fromRgba(fill), 6),
+                     qPrintable(name + u": "_s + read.label->ground.name()));
+            QCOMPARE(read.label->ink.name(), QColor(Qt::white).name());
+            QVERIFY(sameColour(read.icon->ink, read.label->ink));
+            QVERIFY(read.label->ratio >= kReadableContrast);
+        }
     }
 
     // Last: it leaves the brand theme applied.

@@ -3,6 +3,7 @@
 #include "features/tenant/payments/presentation/payment_detail_dialog.h"
 #include "features/tenant/payments/presentation/payment_file_chip.h"
 #include "features/tenant/payments/presentation/review_button.h"
+#include "filled_reading.h"
 #include "machine_zone.h"
 #include "payment_review_fixtures.h"
 #include "repository_fixture.h"
@@ -151,6 +152,49 @@ private slots:
         QCOMPARE(f.card->frameBorder(),
                  warning ? QColor(0xFFDC2626) : velmoraTokens(f.card).glassBorder);
         QCOMPARE(f.card->frameBorderWidth(), warning ? 1.8 : 1.0);
+    }
+
+    // The decisions' buttons, read from their pixels in both themes: "Kabul Et" and "Ödemeyi
+    // Onayla" white on a green that carries white, "Ödemeyi Reddet" and "Reddet" in the red's
+    // shade that reads on their pale fills; each with its icon in its label's ink.
+    void decisions_iconAndLabelShareAReadableInk_data()
+    {
+        QTest::addColumn<ThemeMode>("mode");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("white");
+        for (const auto& [theme, mode] :
+             {std::pair{"light", ThemeMode::Light}, std::pair{"dark", ThemeMode::Dark}}) {
+            QTest::addRow("%s, Kabul Et", theme) << mode << u"acceptEditRequest"_s << true;
+            QTest::addRow("%s, Ödemeyi Onayla", theme) << mode << u"approvePayment"_s << true;
+            QTest::addRow("%s, Ödemeyi Reddet", theme) << mode << u"rejectPayment"_s << false;
+            QTest::addRow("%s, Reddet", theme) << mode << u"refuseEditRequest"_s << false;
+        }
+    }
+    void decisions_iconAndLabelShareAReadableInk()
+    {
+        QFETCH(ThemeMode, mode);
+        QFETCH(QString, button);
+        QFETCH(bool, white);
+        applyThemeForTest(mode);
+        QJsonObject json = with(paymentReview(), u"has_pending_edit_request"_s, true);
+        json.insert(u"pending_edit_request"_s, editRequest());
+        CardFixture f(json);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
+        auto* decision = f.find<QAbstractButton>(button);
+        QVERIFY(decision && decision->isVisible());
+        const FilledReading read = readPaintedControl(decision);
+        QVERIFY(read.label && read.icon);
+        QVERIFY2(read.label->ratio >= kReadableContrast,
+                 qPrintable(read.label->ink.name() + u" on "_s + read.label->ground.name()));
+        QVERIFY2(sameColour(read.label->ink, read.icon->ink),
+                 qPrintable(read.label->ink.name() + u" beside "_s + read.icon->ink.name()));
+        if (white)
+            QCOMPARE(read.label->ink.name(), QColor(Qt::white).name());
+        else
+            QVERIFY2(read.label->ink.hslSaturation() > 120, qPrintable(read.label->ink.name()));
+        applyThemeForTest();
     }
 
     void warning_listsTheProposedValues()
