@@ -3,8 +3,8 @@
 #include "demo/demo_state.h"
 #include "demo/kit/api_routes.h"
 #include "demo/kit/kurus.h"
+#include "demo/kit/notices.h"
 #include "demo/kit/tenant_scope.h"
-#include "demo/notification_routes.h"
 #include "demo/record_routes.h"
 #include "server/dev_http_server.h"
 
