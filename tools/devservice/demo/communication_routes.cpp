@@ -671,10 +671,9 @@ void updateChannel(DemoState& state, const RecordedRequest& request, Responder& 
 
 } // namespace communication_routes
 
-using namespace communication_routes;
-
 void registerCommunicationRoutes(DevHttpServer& server, DemoState& state)
 {
+    using namespace communication_routes;
     ApiRoutes routes(server, state);
     routes.add("GET", QStringLiteral("/communication/recipients"), listRecipients);
     routes.add("GET", QStringLiteral("/communication/templates"), listTemplates);
