@@ -14,6 +14,7 @@
 #include "demo/health_routes.h"
 #include "demo/notification_routes.h"
 #include "demo/office_routes.h"
+#include "demo/operations_summary_routes.h"
 #include "demo/payment_routes.h"
 #include "demo/people_routes.h"
 #include "demo/property_routes.h"
@@ -52,6 +53,7 @@ void registerDemoRoutes(DevHttpServer& server, DemoState& state)
     registerHealthRoutes(server, state);
     registerNotificationRoutes(server, state);
     registerServiceRequestRoutes(server, state);
+    registerOperationsSummaryRoutes(server, state);
     registerServiceContractRoutes(server, state);
     registerShiftRoutes(server, state);
     registerCommunicationRoutes(server, state);
