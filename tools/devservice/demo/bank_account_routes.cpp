@@ -1,8 +1,8 @@
 #include "demo/bank_account_routes.h"
 
 #include "demo/demo_state.h"
+#include "demo/kit/notices.h"
 #include "demo/kit/tenant_scope.h"
-#include "demo/notification_routes.h"
 #include "demo/property_routes.h"
 #include "demo/record_routes.h"
 #include "server/dev_http_server.h"

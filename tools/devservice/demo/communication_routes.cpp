@@ -2,8 +2,8 @@
 
 #include "demo/demo_state.h"
 #include "demo/kit/api_routes.h"
+#include "demo/kit/notices.h"
 #include "demo/kit/tenant_scope.h"
-#include "demo/notification_routes.h"
 #include "server/dev_http_server.h"
 
 #include <QDateTime>
@@ -671,10 +671,9 @@ void updateChannel(DemoState& state, const RecordedRequest& request, Responder& 
 
 } // namespace communication_routes
 
-using namespace communication_routes;
-
 void registerCommunicationRoutes(DevHttpServer& server, DemoState& state)
 {
+    using namespace communication_routes;
     ApiRoutes routes(server, state);
     routes.add("GET", QStringLiteral("/communication/recipients"), listRecipients);
     routes.add("GET", QStringLiteral("/communication/templates"), listTemplates);

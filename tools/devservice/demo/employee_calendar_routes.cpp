@@ -1,8 +1,8 @@
 #include "demo/employee_calendar_routes.h"
 
-#include "demo/company_operations_routes.h"
 #include "demo/demo_state.h"
 #include "demo/kit/api_routes.h"
+#include "demo/kit/back_office_records.h"
 #include "demo/kit/kurus.h"
 #include "demo/kit/tenant_scope.h"
 #include "server/dev_http_server.h"
@@ -19,7 +19,7 @@ namespace devservice {
 namespace employee_calendar_routes {
 
 using namespace tenant_scope;
-using company_operations_records::isArchived;
+using back_office_records::isArchived;
 
 namespace {
 
@@ -145,8 +145,8 @@ QList<QJsonObject> derivedShifts(DemoState& state, const QString& tenantId,
                 {QStringLiteral("starts_at"), instantText(start)},
                 {QStringLiteral("ends_at"), instantText(end)},
                 {QStringLiteral("location"),
-                 company_operations_records::nameOf(state, QStringLiteral("company_offices"),
-                                                    assignment.value(u"office_id").toString())},
+                 back_office_records::nameOf(state, QStringLiteral("company_offices"),
+                                             assignment.value(u"office_id").toString())},
                 {QStringLiteral("notes"), QJsonValue(QJsonValue::Null)},
                 {QStringLiteral("overtime_details"), QJsonValue(QJsonValue::Null)},
                 {QStringLiteral("revision"), 0}});

@@ -1,8 +1,8 @@
 #include "demo/finance_routes.h"
 
-#include "demo/company_operations_routes.h"
 #include "demo/demo_state.h"
 #include "demo/kit/api_routes.h"
+#include "demo/kit/back_office_records.h"
 #include "demo/kit/kurus.h"
 #include "demo/kit/tenant_scope.h"
 #include "server/dev_http_server.h"
@@ -92,7 +92,7 @@ Books booksOf(DemoState& state, const QString& tenantId)
              storedDay(invoice.value(u"due_on")), storedDay(invoice.value(u"paid_on"))});
     for (const auto& expense : ofCompany(state, QStringLiteral("company_expenses"), tenantId)) {
         // An archived expense is out of the books (the office page's archive still lists it).
-        if (company_operations_records::isArchived(expense))
+        if (back_office_records::isArchived(expense))
             continue;
         const qint64 amount = kurus::fromStored(expense.value(u"total_amount"));
         books.expenses.append({amount, storedDay(expense.value(u"expense_date"))});

@@ -440,10 +440,9 @@ ApiRoutes::Handler contractAction(const QString& key)
 
 } // namespace service_contract_routes
 
-using namespace service_contract_routes;
-
 void registerServiceContractRoutes(DevHttpServer& server, DemoState& state)
 {
+    using namespace service_contract_routes;
     ApiRoutes routes(server, state);
     routes.add("GET", QStringLiteral("/service-contracts"), listLive);
     routes.add("GET", QStringLiteral("/service-contracts/trash"), listArchived);

@@ -1,8 +1,8 @@
 #include "demo/shift_routes.h"
 
-#include "demo/company_operations_routes.h"
 #include "demo/demo_state.h"
 #include "demo/kit/api_routes.h"
+#include "demo/kit/back_office_records.h"
 #include "server/dev_http_server.h"
 
 #include <algorithm>
@@ -16,7 +16,7 @@ namespace devservice {
 namespace shift_routes {
 
 using namespace tenant_scope;
-using company_operations_records::isArchived;
+using namespace back_office_records;
 
 namespace {
 
@@ -26,6 +26,22 @@ const QString kShifts = QStringLiteral("employee_shifts");
 const QString kAssignments = QStringLiteral("shift_assignments");
 const QString kShiftOverlap =
     QStringLiteral("Bu personelin bu tarihlerde başka bir vardiya ataması var.");
+
+QJsonObject shiftView(DemoState&, const QJsonObject& stored)
+{
+    return withoutTenant(stored);
+}
+
+QJsonObject assignmentView(DemoState& state, const QJsonObject& stored)
+{
+    QJsonObject assignment = withoutTenant(stored);
+    assignment.insert(QStringLiteral("employee_name"),
+                      employeeName(state, stored.value(u"employee_id").toString()));
+    assignment.insert(QStringLiteral("shift_name"), nameOf(state, QStringLiteral("employee_shifts"),
+                                                           stored.value(u"shift_id").toString()));
+    assignment.insert(QStringLiteral("office_name"), officeName(state, stored));
+    return assignment;
+}
 
 std::optional<int> shiftWholeNumber(const QJsonValue& value)
 {
@@ -207,33 +223,35 @@ void createAssignment(DemoState& state, const RecordedRequest& request, Responde
         return;
     }
     state.collection(kAssignments).append(assignment);
-    responder.json(company_operations_records::assignmentView(state, assignment), 201);
+    responder.json(assignmentView(state, assignment), 201);
 }
 
-} // namespace
-
-} // namespace shift_routes
-
-namespace shift_records {
-
+// Restoring an assignment runs the overlap check again: one made for the same days while it was
+// archived keeps them (409).
 bool restoreAssignment(DemoState& state, const tenant_scope::TenantCaller& caller,
                        const RecordedRequest&, QJsonObject& record, Responder& responder)
 {
-    if (!company_operations_records::isArchived(record))
+    if (!isArchived(record))
         return true;
-    if (shift_routes::shiftOverlapsAnother(state, caller.tenantId, record)) {
-        responder.detail(409, shift_routes::kShiftOverlap);
+    if (shiftOverlapsAnother(state, caller.tenantId, record)) {
+        responder.detail(409, kShiftOverlap);
         return false;
     }
     record.insert(QStringLiteral("archived_at"), QJsonValue(QJsonValue::Null));
     return true;
 }
 
-} // namespace shift_records
+} // namespace
+
+} // namespace shift_routes
 
 void registerShiftRoutes(DevHttpServer& server, DemoState& state)
 {
     using namespace shift_routes;
+    registerSection(server, state, QStringLiteral("employee-shifts"), kShifts, shiftView);
+    registerSection(server, state, QStringLiteral("shift-assignments"), kAssignments,
+                    assignmentView, archiveFilter, restoreAssignment);
+
     ApiRoutes routes(server, state);
     routes.add("POST", QStringLiteral("/company-operations/employee-shifts"), createShift);
     routes.add("POST", QStringLiteral("/company-operations/shift-assignments"), createAssignment);

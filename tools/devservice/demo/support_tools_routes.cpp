@@ -5,8 +5,8 @@
 #include "demo/kit/api_routes.h"
 #include "demo/kit/idempotent_create.h"
 #include "demo/kit/kurus.h"
+#include "demo/kit/notices.h"
 #include "demo/kit/tenant_scope.h"
-#include "demo/notification_routes.h"
 #include "demo/property_routes.h"
 #include "server/dev_http_server.h"
 
