@@ -7,8 +7,12 @@
 # except as allowed below. Two areas' records and rules (data/ and domain/) never read each other:
 # when one's data/ or domain/ includes the other's, the other's data/ and domain/ include nothing
 # of it. Screens talk to the service only through
-# repositories: presentation/ includes nothing of core/network/ but the headers named below.
-# Prints each include that breaks a rule and exits 1.
+# repositories: presentation/ includes nothing of core/network/ but the headers named below, and
+# it takes records from them, never JSON: no QJsonObject, QJsonArray, QJsonValue or QJsonDocument
+# (nor their headers) in presentation/. The service's keys are read and written in data/ (and
+# core/json/) only. Models that domain/ holds may still read themselves from JSON (User,
+# UpdateArtifact), so domain/ is not held to that.
+# Prints each include or use that breaks a rule and exits 1.
 #   scripts/check_layers.sh [source root]   (default: the repository's src/)
 set -euo pipefail
 src=${1:-"$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/src"}
@@ -47,7 +51,13 @@ main:core shared features app plugins main
 embedding:core app main embedding"
 
 tops=$(find "$src" -mindepth 1 -maxdepth 1 -type d -printf '%f ')
-grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$src" |
+{
+  grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$src"
+  # Every line of a feature that names Qt's JSON types, marked for the JSON rule.
+  grep -rnE --include='*.h' --include='*.cpp' \
+    'QJson(Object|Array|Value|Document)|#[[:space:]]*include[[:space:]]*<QJson' "$src/features" |
+    sed 's/^/json /' || true
+} |
   awk -v src="$src/" -v tops=" $tops" -v feature_uses="$feature_uses" -v area_uses="$area_uses" \
     -v area_shows="$area_shows" -v network_shown=" $network_shown " '
     function load(table, into,    n, rows, i, kv) {
@@ -75,6 +85,16 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
     }
     function report(why) { print file ":" line ": includes \"" target "\": " why; bad++ }
     BEGIN { load(feature_uses, uses); load(area_uses, areas); load(area_shows, shown) }
+    /^json / {
+      file = substr($0, length("json " src) + 1)
+      split(file, head, ":"); file = head[1]; line = head[2]
+      if (layer(file) != "presentation") next
+      name = $0; sub(/^[^:]*:[^:]*:/, "", name); match(name, /QJson[A-Za-z]*/)
+      print file ":" line ": names " substr(name, RSTART, RLENGTH) ": presentation/ takes records" \
+        " from its repositories, never JSON (the keys are read and written in data/)"
+      bad++
+      next
+    }
     {
       file = substr($0, length(src) + 1)
       split(file, head, ":"); file = head[1]; line = head[2]
@@ -118,8 +138,8 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
         bad++
       }
       if (bad) {
-        print bad " break(s) of the layers: an include up the layers or two areas whose records and" \
-          " rules read each other (see scripts/check_layers.sh for the rules)."
+        print bad " break(s) of the layers: an include up the layers, two areas whose records and" \
+          " rules read each other, or JSON in a screen (see scripts/check_layers.sh for the rules)."
         exit 1
       }
     }' >&2

@@ -2,6 +2,8 @@
 
 #include "core/network/http_error.h"
 
+#include <QJsonArray>
+
 using namespace Qt::StringLiterals;
 
 namespace velmora {
@@ -12,12 +14,20 @@ OnboardingDocuments OnboardingDocuments::fromJson(const QJsonObject& json)
     const QJsonValue label = json.value(u"marketing_consent_label");
     if (!documents.isArray() || !label.isString())
         throw DecodeError(u"onboarding documents: documents or consent label missing"_s);
-    // The version is what the consent names; without it the user would accept an unnamed text.
-    for (const QJsonValue& document : documents.toArray()) {
-        if (document.isObject() && !document.toObject().value(u"version").isString())
+    OnboardingDocuments read{.documents = {}, .marketingConsentLabel = label.toString()};
+    for (const QJsonValue& element : documents.toArray()) {
+        const QJsonObject document = element.toObject();
+        // The version is what the consent names; without it the user would accept an unnamed
+        // text.
+        if (element.isObject() && !document.value(u"version").isString())
             throw DecodeError(u"onboarding documents: a document without a version"_s);
+        read.documents.append({.documentType = document.value(u"document_type").toString(),
+                               .title = document.value(u"title").toString(),
+                               .actionLabel = document.value(u"action_label").toString(),
+                               .content = document.value(u"content").toString(),
+                               .version = document.value(u"version").toString()});
     }
-    return {documents.toArray(), label.toString()};
+    return read;
 }
 
 } // namespace velmora

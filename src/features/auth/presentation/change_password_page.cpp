@@ -117,7 +117,7 @@ void ChangePasswordPage::showDocuments()
             const auto found = document(type);
             if (!found)
                 continue;
-            auto* choice = new LegalChoice(found->value(u"action_label").toString(), this);
+            auto* choice = new LegalChoice(found->actionLabel, this);
             choice->setObjectName(type == kTerms ? u"termsChoice"_s : u"privacyChoice"_s);
             connect(choice, &LegalChoice::changeRequested, this,
                     [this, type](bool checked) { chooseRequired(type, checked); });
@@ -143,12 +143,11 @@ void ChangePasswordPage::showDocuments()
     updateButton();
 }
 
-std::optional<QJsonObject> ChangePasswordPage::document(QStringView type) const
+std::optional<OnboardingDocument> ChangePasswordPage::document(QStringView type) const
 {
-    for (const auto& value : m_documents) {
-        const QJsonObject object = value.toObject();
-        if (object.value(u"document_type").toString() == type)
-            return object;
+    for (const OnboardingDocument& document : m_documents) {
+        if (document.documentType == type)
+            return document;
     }
     return std::nullopt;
 }
@@ -178,7 +177,7 @@ void ChangePasswordPage::showDocument(QStringView type)
     body->setWordWrap(true);
     // Plain before the text arrives: the document is the service's text, never markup.
     body->setTextFormat(Qt::PlainText);
-    body->setText(found->value(u"content").toString());
+    body->setText(found->content);
     body->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     auto* close = new CustomButton(u"Kapat"_s, {}, false);
     close->setObjectName(u"documentCloseButton"_s);
@@ -186,8 +185,8 @@ void ChangePasswordPage::showDocument(QStringView type)
     const QString typeText = type.toString();
     whenDone(
         AppModal::show<bool>(this, {.icon = type == kTerms ? u"gavel"_s : u"privacy_tip"_s,
-                                    .title = found->value(u"title").toString(),
-                                    .subtitle = u"Sürüm "_s + found->value(u"version").toString(),
+                                    .title = found->title,
+                                    .subtitle = u"Sürüm "_s + found->version,
                                     .body = body,
                                     .actions = {close},
                                     .maxWidth = 760}),
@@ -216,8 +215,8 @@ void ChangePasswordPage::submit()
     setError(QString());
     whenDone(
         m_auth.changePassword(m_password->text(), m_marketing && m_marketing->isChecked(),
-                              m_privacyAcknowledged, privacy->value(u"version").toString(),
-                              m_termsAccepted, terms->value(u"version").toString()),
+                              m_privacyAcknowledged, privacy->version, m_termsAccepted,
+                              terms->version),
         this,
         [this](std::exception_ptr failure) {
             if (failure) {

@@ -4,8 +4,7 @@
 #include "shared/loading/page_load.h"
 
 #include <optional>
-#include <QJsonArray>
-#include <QJsonObject>
+#include <QList>
 #include <QSet>
 #include <QWidget>
 
@@ -47,7 +46,7 @@ public:
 private:
     void showDocumentsLoad();
     void showDocuments();
-    std::optional<QJsonObject> document(QStringView type) const;
+    std::optional<OnboardingDocument> document(QStringView type) const;
     void chooseRequired(QStringView type, bool checked);
     void showDocument(QStringView type);
     void submit();
@@ -67,7 +66,7 @@ private:
     CustomButton* m_submit;
 
     PageLoad<OnboardingDocuments> m_documentsLoad;
-    QJsonArray m_documents;
+    QList<OnboardingDocument> m_documents;
     QSet<QString> m_opened;
     bool m_termsAccepted = false;
     bool m_privacyAcknowledged = false;

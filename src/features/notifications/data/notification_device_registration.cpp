@@ -4,7 +4,6 @@
 #include "features/notifications/data/notification_repository.h"
 #include "features/notifications/data/push_notification_service.h"
 
-#include <QJsonValue>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcDevices, "velmora.notifications.devices", QtInfoMsg)
@@ -46,7 +45,7 @@ QFuture<void> NotificationDeviceRegistration::revokeAuthenticatedDevice(ApiClien
     auto repository = std::make_shared<NotificationRepository>(client);
     QFuture<void> revoked =
         repository->listDevices()
-            .then([repository, installation](const QList<QJsonObject>& devices) {
+            .then([repository, installation](const QList<NotificationDevice>& devices) {
                 return revokeFrom(repository, devicesToRevoke(devices, installation), 0);
             })
             .unwrap();
@@ -60,14 +59,12 @@ QFuture<void> NotificationDeviceRegistration::revokeAuthenticatedDevice(ApiClien
     });
 }
 
-QStringList devicesToRevoke(const QList<QJsonObject>& devices, const QString& installationId)
+QStringList devicesToRevoke(const QList<NotificationDevice>& devices, const QString& installationId)
 {
     QStringList ids;
-    for (const QJsonObject& device : devices) {
-        const QJsonValue id = device.value(u"id");
-        if (device.value(u"installation_id") == QJsonValue(installationId)
-            && device.value(u"enabled") == QJsonValue(true) && id.isString())
-            ids.append(id.toString());
+    for (const NotificationDevice& device : devices) {
+        if (device.installationId == installationId && device.enabled && device.id)
+            ids.append(*device.id);
     }
     return ids;
 }

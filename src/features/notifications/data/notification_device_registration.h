@@ -1,8 +1,8 @@
 #pragma once
 
 #include "features/auth/domain/device_registration.h"
+#include "features/notifications/data/notification_device.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QStringList>
 
@@ -26,8 +26,9 @@ private:
     PushNotificationService& m_notifications;
 };
 
-// The identities of the device records that belong to `installationId` and are enabled, in the
-// order listed. A record without a textual `id` cannot be revoked and is passed over.
-QStringList devicesToRevoke(const QList<QJsonObject>& devices, const QString& installationId);
+// The identities of the devices that belong to `installationId` and are enabled, in the order
+// listed. A device without an id cannot be revoked and is passed over.
+QStringList devicesToRevoke(const QList<NotificationDevice>& devices,
+                            const QString& installationId);
 
 } // namespace velmora

@@ -73,16 +73,10 @@ NotificationRepository::updatePreference(NotificationCategory category,
         });
 }
 
-QFuture<QList<QJsonObject>> NotificationRepository::listDevices()
+QFuture<QList<NotificationDevice>> NotificationRepository::listDevices()
 {
     return m_client.get(kDevices).then([](const ApiResponse& response) {
-        QList<QJsonObject> devices;
-        for (const QJsonValue& device : response.array()) {
-            if (!device.isObject())
-                json::throwNotObject();
-            devices.append(device.toObject());
-        }
-        return devices;
+        return json::listOf<NotificationDevice>(response.array());
     });
 }
 

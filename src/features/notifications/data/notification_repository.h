@@ -1,12 +1,12 @@
 #pragma once
 
 #include "features/notifications/data/notification_category.h"
+#include "features/notifications/data/notification_device.h"
 #include "features/notifications/data/notification_inbox.h"
 #include "features/notifications/data/notification_inputs.h"
 #include "features/notifications/data/notification_preference.h"
 
 #include <QFuture>
-#include <QJsonObject>
 #include <QList>
 
 namespace velmora {
@@ -32,8 +32,7 @@ public:
     QFuture<NotificationPreference> updatePreference(NotificationCategory category,
                                                      const NotificationPreferenceChange& change);
 
-    // The device records as the service sends them (their `id`, `installation_id`, `enabled`).
-    QFuture<QList<QJsonObject>> listDevices();
+    QFuture<QList<NotificationDevice>> listDevices();
     QFuture<void> revokeDevice(const QString& id);
 
 private:

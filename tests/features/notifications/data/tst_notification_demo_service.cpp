@@ -195,11 +195,10 @@ private slots:
 
         NotificationDeviceRegistration devices(notifications);
         await(devices.revokeAuthenticatedDevice(m_demo->client()));
-        for (const QJsonObject& device : await(repository().listDevices())) {
-            const bool ours = device.value(u"installation_id").toString() == installation;
+        for (const NotificationDevice& device : await(repository().listDevices())) {
+            const bool ours = device.installationId == installation;
             // Only this installation's device went out of use; the phone stays.
-            QCOMPARE(device.value(u"enabled").toBool(),
-                     !ours && device.value(u"id") != QJsonValue(u"dev-103"_s));
+            QCOMPARE(device.enabled, !ours && device.id != u"dev-103"_s);
         }
     }
 

@@ -119,7 +119,10 @@ private slots:
     {
         QFETCH(QList<QJsonObject>, devices);
         QFETCH(QStringList, revoked);
-        QCOMPARE(devicesToRevoke(devices, kThisInstallation), revoked);
+        QList<NotificationDevice> read;
+        for (const QJsonObject& device : devices)
+            read.append(NotificationDevice::fromJson(device));
+        QCOMPARE(devicesToRevoke(read, kThisInstallation), revoked);
     }
 
     void logout_revokesExactlyThisInstallationsEnabledDevicesBeforeSigningOut()

@@ -140,7 +140,11 @@ private slots:
 
         const QJsonObject device{{u"id"_s, u"d-1"_s}, {u"platform"_s, u"WINDOWS"_s}};
         m_bench->answer("GET", u"/notifications/devices"_s, QJsonArray{device});
-        QCOMPARE(await(m_repository->listDevices()), QList<QJsonObject>{device});
+        const QList<NotificationDevice> devices = await(m_repository->listDevices());
+        QCOMPARE(devices.size(), 1);
+        QCOMPARE(devices.first().id, std::optional(u"d-1"_s));
+        QCOMPARE(devices.first().installationId, std::nullopt);
+        QVERIFY(!devices.first().enabled);
     }
 
     void unreadableAnswers_fail_data()

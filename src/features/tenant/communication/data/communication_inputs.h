@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -54,12 +53,14 @@ struct AppNotificationDraft {
 };
 
 // A channel's provider set-up. Only the sender's identity and what the provider needs to find
-// the account travel here: no token, key or gateway address.
+// the account travel here: no token, key or gateway address. The provider's settings go in the
+// channel's configuration, each only when given.
 struct ChannelUpdate {
     QString channel = {};
-    QJsonObject config = {};
     QString providerName = {};
     QString senderIdentity = {};
+    std::optional<QString> senderTitle = std::nullopt;   // an SMS originator
+    std::optional<QString> phoneNumberId = std::nullopt; // a WhatsApp Cloud API number
 };
 
 } // namespace velmora

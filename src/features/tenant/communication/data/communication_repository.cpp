@@ -43,10 +43,15 @@ QFuture<QList<ChannelSettingItem>> CommunicationRepository::listChannels()
 
 QFuture<ChannelSettingItem> CommunicationRepository::updateChannel(const ChannelUpdate& update)
 {
+    QJsonObject config;
+    if (update.senderTitle)
+        config.insert(u"sender_title"_s, *update.senderTitle);
+    if (update.phoneNumberId)
+        config.insert(u"phone_number_id"_s, *update.phoneNumberId);
     const QJsonObject body{{u"provider_name"_s, update.providerName},
                            {u"is_enabled"_s, true},
                            {u"sender_identity"_s, update.senderIdentity},
-                           {u"config_json"_s, update.config}};
+                           {u"config_json"_s, config}};
     return response_decoding::objectOf<ChannelSettingItem>(m_scope.client->put(
         kCommunication + u"/channels/" + pathSegment(update.channel), body, {}, headers()));
 }
@@ -159,7 +164,7 @@ QFuture<NotificationLogItem> CommunicationRepository::retryMessage(const QString
                              QJsonValue::Undefined, {}, headers()));
 }
 
-QFuture<QJsonObject> CommunicationRepository::sendManualMessage(const ManualMessage& message)
+QFuture<void> CommunicationRepository::sendManualMessage(const ManualMessage& message)
 {
     QJsonObject body{{u"channel"_s, message.channel}, {u"message"_s, message.message}};
     if (!message.recipientIds.isEmpty())
@@ -171,10 +176,11 @@ QFuture<QJsonObject> CommunicationRepository::sendManualMessage(const ManualMess
     if (message.subject)
         body.insert(u"subject"_s, *message.subject);
     return response_decoding::objectOrEmpty(
-        m_scope.client->post(kCommunication + u"/messages/send", body, {}, headers()));
+               m_scope.client->post(kCommunication + u"/messages/send", body, {}, headers()))
+        .then([](const QJsonObject&) {});
 }
 
-QFuture<QJsonObject>
+QFuture<AppNotificationDelivery>
 CommunicationRepository::sendAppNotification(const AppNotificationDraft& notification)
 {
     QJsonObject body{{u"audience"_s, notification.audience},
@@ -187,7 +193,9 @@ CommunicationRepository::sendAppNotification(const AppNotificationDraft& notific
     if (!notification.recipientIds.isEmpty())
         body.insert(u"recipient_ids"_s, QJsonArray::fromStringList(notification.recipientIds));
     return response_decoding::objectOrEmpty(
-        m_scope.client->post(kCommunication + u"/app-notifications/send", body, {}, headers()));
+               m_scope.client->post(kCommunication + u"/app-notifications/send", body, {},
+                                    headers()))
+        .then([](const QJsonObject& answer) { return AppNotificationDelivery::fromJson(answer); });
 }
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "core/network/api_request.h"
 #include "core/network/company_scope.h"
 #include "core/time/clock.h"
+#include "features/tenant/communication/data/app_notification_delivery.h"
 #include "features/tenant/communication/data/channel_setting_item.h"
 #include "features/tenant/communication/data/communication_automation_item.h"
 #include "features/tenant/communication/data/communication_inputs.h"
@@ -47,8 +48,9 @@ public:
     QFuture<QList<NotificationLogItem>> listHistory(const HistoryFilter& filter);
     QFuture<NotificationLogItem> retryMessage(const QString& id);
 
-    QFuture<QJsonObject> sendManualMessage(const ManualMessage& message);
-    QFuture<QJsonObject> sendAppNotification(const AppNotificationDraft& notification);
+    // The answer is an object or none; what it says is not used.
+    QFuture<void> sendManualMessage(const ManualMessage& message);
+    QFuture<AppNotificationDelivery> sendAppNotification(const AppNotificationDraft& notification);
 
     // "qt-<µs>-<audience>": the client's prefix, the clock's now in microseconds since the epoch,
     // the audience; new for every send. An empty clock reads the system's.

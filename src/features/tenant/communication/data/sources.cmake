@@ -1,4 +1,5 @@
 target_sources(velmora_logic PRIVATE
+  ${AREA_DIR}/app_notification_delivery.h ${AREA_DIR}/app_notification_delivery.cpp
   ${AREA_DIR}/channel_setting_item.h ${AREA_DIR}/channel_setting_item.cpp
   ${AREA_DIR}/communication_automation_item.h ${AREA_DIR}/communication_automation_item.cpp
   ${AREA_DIR}/communication_inputs.h

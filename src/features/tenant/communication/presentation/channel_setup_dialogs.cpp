@@ -7,7 +7,6 @@
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/token_label_spec.h"
 
-#include <QJsonObject>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -51,9 +50,9 @@ QFuture<std::optional<ChannelUpdate>> showSmsChannelDialog(QWidget* context,
         [title]() -> FormSubmission::Request {
             const QString sender = title->text().trimmed();
             return FormSubmission::answer(ChannelUpdate{.channel = u"SMS"_s,
-                                                        .config = {{u"sender_title"_s, sender}},
                                                         .providerName = u"generic_sms"_s,
-                                                        .senderIdentity = sender});
+                                                        .senderIdentity = sender,
+                                                        .senderTitle = sender});
         });
     return AppModal::show<ChannelUpdate>(
         context, {.icon = u"sms"_s,
@@ -92,9 +91,9 @@ QFuture<std::optional<ChannelUpdate>> showWhatsAppChannelDialog(QWidget* context
         [number, phoneId]() -> FormSubmission::Request {
             return FormSubmission::answer(
                 ChannelUpdate{.channel = u"WHATSAPP"_s,
-                              .config = {{u"phone_number_id"_s, phoneId->text().trimmed()}},
                               .providerName = u"whatsapp_cloud"_s,
-                              .senderIdentity = number->text().trimmed()});
+                              .senderIdentity = number->text().trimmed(),
+                              .phoneNumberId = phoneId->text().trimmed()});
         });
     return AppModal::show<ChannelUpdate>(
         context, {.icon = u"chat_bubble_outline"_s,

@@ -525,14 +525,16 @@ void SendMessageTab::send()
     m_sending = true;
     updateSections();
     const QStringList ids = m_recipient ? QStringList{m_recipient->id} : QStringList();
-    QFuture<QJsonObject> request;
+    QFuture<void> request;
     if (m_channel == u"APP") {
-        request = m_repository.sendAppNotification({.audience = m_audience,
-                                                    .emailCopy = m_emailCopy,
-                                                    .message = m_messageField->text(),
-                                                    .recipientIds = ids,
-                                                    .severity = m_severity,
-                                                    .title = m_subjectField->text()});
+        request = m_repository
+                      .sendAppNotification({.audience = m_audience,
+                                            .emailCopy = m_emailCopy,
+                                            .message = m_messageField->text(),
+                                            .recipientIds = ids,
+                                            .severity = m_severity,
+                                            .title = m_subjectField->text()})
+                      .then([](const AppNotificationDelivery&) {});
     } else {
         const QString subject = m_subjectField->text().trimmed();
         request = m_repository.sendManualMessage(
@@ -545,7 +547,7 @@ void SendMessageTab::send()
              .templateId = m_template ? std::optional<QString>(m_template->id) : std::nullopt});
     }
     whenDone(
-        request, this, [this](const QJsonObject&) { finishSend(true, {}); },
+        request, this, [this] { finishSend(true, {}); },
         [this](std::exception_ptr error) {
             // The service's own words when it gave a reason, else what went wrong.
             finishSend(false, u"Hata: "_s + serviceReasonText(error));

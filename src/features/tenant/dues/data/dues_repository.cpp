@@ -120,15 +120,17 @@ QFuture<ChargeBatchModel> DuesRepository::applyChargeRun(const ChargeRunDraft& d
         m_scope.client->post(kChargeRuns, runBody(draft), m_scope.query()), nowOf(m_clock));
 }
 
-QFuture<QJsonObject> DuesRepository::chargeRunDetails(const QString& runId,
-                                                      const std::optional<QString>& blockId)
+QFuture<ChargeRunDetails> DuesRepository::chargeRunDetails(const QString& runId,
+                                                           const std::optional<QString>& blockId)
 {
     QueryParams query;
     if (blockId)
         query.append({u"block_id"_s, *blockId});
     return m_scope.client
         ->get(kChargeRuns + u'/' + pathSegment(runId) + u"/details", m_scope.query(query))
-        .then([](const ApiResponse& response) { return response.object(); });
+        .then([](const ApiResponse& response) {
+            return ChargeRunDetails::fromJson(response.object());
+        });
 }
 
 QFuture<ChargeBatchModel> DuesRepository::reverseChargeRun(const QString& runId,

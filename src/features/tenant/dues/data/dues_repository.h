@@ -4,6 +4,7 @@
 #include "core/network/company_scope.h"
 #include "core/time/clock.h"
 #include "features/tenant/dues/data/charge_batch_model.h"
+#include "features/tenant/dues/data/charge_run_details.h"
 #include "features/tenant/dues/data/charge_run_preview_model.h"
 #include "features/tenant/dues/data/collection_result_model.h"
 #include "features/tenant/dues/data/dues_inputs.h"
@@ -19,7 +20,6 @@
 
 #include <functional>
 #include <QFuture>
-#include <QJsonObject>
 #include <QList>
 
 namespace velmora {
@@ -50,9 +50,9 @@ public:
     // What the run would charge each unit, written nowhere.
     QFuture<ChargeRunPreviewModel> previewChargeRun(const ChargeRunDraft& draft);
     QFuture<ChargeBatchModel> applyChargeRun(const ChargeRunDraft& draft);
-    // The run's details as the service sends them (its `lines` are read by the history page).
-    QFuture<QJsonObject> chargeRunDetails(const QString& runId,
-                                          const std::optional<QString>& blockId = std::nullopt);
+    // The run's details: a line per unit (of one block when given).
+    QFuture<ChargeRunDetails>
+    chargeRunDetails(const QString& runId, const std::optional<QString>& blockId = std::nullopt);
     // Takes the run's charges back; the reason is sent trimmed.
     QFuture<ChargeBatchModel> reverseChargeRun(const QString& runId, const QString& reason);
 

@@ -1,5 +1,6 @@
 target_sources(velmora_logic PRIVATE
   ${AREA_DIR}/charge_batch_model.h ${AREA_DIR}/charge_batch_model.cpp
+  ${AREA_DIR}/charge_run_details.h ${AREA_DIR}/charge_run_details.cpp
   ${AREA_DIR}/charge_run_line_model.h ${AREA_DIR}/charge_run_line_model.cpp
   ${AREA_DIR}/charge_run_preview_model.h ${AREA_DIR}/charge_run_preview_model.cpp
   ${AREA_DIR}/collection_result_model.h ${AREA_DIR}/collection_result_model.cpp

@@ -4,8 +4,6 @@
 #include "shared/forms/input_rules.h"
 
 #include <array>
-#include <QJsonArray>
-#include <QJsonValue>
 #include <QTime>
 
 using namespace Qt::StringLiterals;
@@ -21,11 +19,6 @@ constexpr std::array kBasisDescriptions{
     WireLabel{u"TOTAL_BY_GROSS_M2",
               u"Girdiğiniz toplam, dairelerin m² büyüklüğü oranında bölünür."},
 };
-
-Money lenientMoney(const QJsonValue& value)
-{
-    return Money::fromWire(value).value_or(Money());
-}
 
 } // namespace
 
@@ -134,27 +127,6 @@ bool isReversalReasonLongEnough(const QString& reason)
     return InputRules::trimmedLength(reason) >= 5;
 }
 
-ChargeLineState ChargeRunDetailLine::state() const
-{
-    if (reversed)
-        return ChargeLineState::Reversed;
-    if (openAmount.isZero())
-        return ChargeLineState::Paid;
-    if (paidAmount.sign() > 0)
-        return ChargeLineState::Partial;
-    return ChargeLineState::Unpaid;
-}
-
-ChargeRunDetailLine ChargeRunDetailLine::fromJson(const QJsonObject& json)
-{
-    return {.blockName = json.value(u"block_name").toString(),
-            .unitNumber = json.value(u"unit_number").toString(),
-            .amount = lenientMoney(json.value(u"amount")),
-            .paidAmount = lenientMoney(json.value(u"paid_amount")),
-            .openAmount = lenientMoney(json.value(u"open_amount")),
-            .reversed = json.value(u"reversed") == QJsonValue(true)};
-}
-
 QString chargeLineStateLabel(ChargeLineState state)
 {
     switch (state) {
@@ -168,14 +140,6 @@ QString chargeLineStateLabel(ChargeLineState state)
         return u"Ödenmedi"_s;
     }
     return {};
-}
-
-QList<ChargeRunDetailLine> detailLines(const QJsonObject& details)
-{
-    QList<ChargeRunDetailLine> lines;
-    for (const QJsonValue& line : details.value(u"lines").toArray())
-        lines.append(ChargeRunDetailLine::fromJson(line.toObject()));
-    return lines;
 }
 
 } // namespace velmora::charge_run_rules

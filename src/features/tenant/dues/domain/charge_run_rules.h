@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/money/money.h"
+#include "features/tenant/dues/data/charge_run_details.h"
 #include "features/tenant/dues/domain/dues_labels.h"
 #include "features/tenant/register/data/managed_property_model.h"
 #include "shared/forms/date_range.h"
@@ -8,7 +9,6 @@
 #include <optional>
 #include <QDate>
 #include <QDateTime>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -61,24 +61,8 @@ InstantRange instantRange(const DateRange& days);
 // Whether a reversal reason is long enough: at least five characters once trimmed.
 bool isReversalReasonLongEnough(const QString& reason);
 
-// The payment state of one unit of a run's details, as the history shows it.
-enum class ChargeLineState { Reversed, Paid, Partial, Unpaid };
-struct ChargeRunDetailLine {
-    QString blockName;
-    QString unitNumber;
-    Money amount;
-    Money paidAmount;
-    Money openAmount;
-    bool reversed = false;
-
-    ChargeLineState state() const;
-    // Lenient: an amount that does not read is 0; `reversed` only when it is the JSON true.
-    static ChargeRunDetailLine fromJson(const QJsonObject& json);
-};
 // "İptal", "Ödendi", "Kısmi", "Ödenmedi".
 QString chargeLineStateLabel(ChargeLineState state);
-// The `lines` of a run's details, in the order sent; a missing list reads as none.
-QList<ChargeRunDetailLine> detailLines(const QJsonObject& details);
 
 } // namespace charge_run_rules
 

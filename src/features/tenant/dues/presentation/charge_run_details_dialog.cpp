@@ -25,24 +25,24 @@ namespace rules = charge_run_rules;
 
 constexpr int kListHeight = 420;
 
-StatusTone toneOf(rules::ChargeLineState state)
+StatusTone toneOf(ChargeLineState state)
 {
     switch (state) {
-    case rules::ChargeLineState::Reversed:
+    case ChargeLineState::Reversed:
         return StatusTone::neutral;
-    case rules::ChargeLineState::Paid:
+    case ChargeLineState::Paid:
         return StatusTone::positive;
-    case rules::ChargeLineState::Partial:
+    case ChargeLineState::Partial:
         return StatusTone::warning;
-    case rules::ChargeLineState::Unpaid:
+    case ChargeLineState::Unpaid:
         return StatusTone::danger;
     }
     return StatusTone::neutral;
 }
 
-DuesLine lineOf(const rules::ChargeRunDetailLine& line)
+DuesLine lineOf(const ChargeRunDetailLine& line)
 {
-    const rules::ChargeLineState state = line.state();
+    const ChargeLineState state = line.state();
     return {.title = line.blockName + u" / Daire "_s + line.unitNumber,
             .subtitle = u"Borç: "_s + line.amount.toDisplayText() + u" · Ödenen: "_s
                         + line.paidAmount.toDisplayText() + u" · Kalan: "_s
@@ -79,10 +79,10 @@ ChargeRunDetailsView::ChargeRunDetailsView(DuesRepository dues, const QString& r
 
     whenDone(
         dues.chargeRunDetails(runId, blockId), this,
-        [this](const QJsonObject& details) {
+        [this](const ChargeRunDetails& details) {
             m_loading->hide();
             QList<DuesLine> lines;
-            for (const rules::ChargeRunDetailLine& line : rules::detailLines(details))
+            for (const ChargeRunDetailLine& line : details.lines)
                 lines.append(lineOf(line));
             m_lines->setLines(std::move(lines));
             m_intro->show();

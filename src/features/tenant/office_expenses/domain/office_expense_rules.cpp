@@ -235,15 +235,14 @@ std::optional<QList<OfficeDetailSection>>
 subscriptionDetail(const OfficeSubscriptionModel& subscription,
                    const QList<SubscriptionBillModel>& bills)
 {
-    const QJsonObject& ids = subscription.identifiers;
     QList<OfficeDetailSection> sections{
         {QStringLiteral("Abonelik bilgileri"),
          {{QStringLiteral("Sağlayıcı"), subscription.providerName},
           {QStringLiteral("Ofis"),
            subscription.officeName.value_or(QStringLiteral("Şirket geneli"))},
-          {QStringLiteral("Sözleşme / hesap no"), officeRulesText(ids, u"hesap_sozlesme_no")},
-          {QStringLiteral("Abone / tesisat no"), officeRulesText(ids, u"abone_tesisat_no")},
-          {QStringLiteral("Sayaç / hizmet no"), officeRulesText(ids, u"sayac_hizmet_no")},
+          {QStringLiteral("Sözleşme / hesap no"), subscription.contractNumber},
+          {QStringLiteral("Abone / tesisat no"), subscription.installationNumber},
+          {QStringLiteral("Sayaç / hizmet no"), subscription.meterNumber},
           {QStringLiteral("Fatura sayısı"), QString::number(subscription.billCount)}}}};
     for (const SubscriptionBillModel& bill : bills) {
         if (bill.subscriptionId != subscription.id)

@@ -11,7 +11,7 @@ PayrollPeriodItem PayrollPeriodItem::fromJson(const QJsonObject& json)
     period.year = json::requireInt(json, u"year", json::kYearRange);
     period.month = json::requireInt(json, u"month", json::kMonthRange);
     period.status = json::requireString(json, u"status");
-    period.lines = json::arrayOrEmpty(json, u"lines");
+    period.lineCount = json::arrayOrEmpty(json, u"lines").size();
     return period;
 }
 

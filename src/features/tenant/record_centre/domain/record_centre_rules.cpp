@@ -117,7 +117,7 @@ StatusTone payrollStatusTone(QStringView status)
 
 QString payrollReadOnlyText(const PayrollPeriodItem& period)
 {
-    return QString::number(period.lines.size()) + u" personel kaydı bulunuyor. Bu dönem "_s
+    return QString::number(period.lineCount) + u" personel kaydı bulunuyor. Bu dönem "_s
            + QLocale(QLocale::Turkish).toLower(payrollStatusLabel(period.status))
            + u" olduğu için değiştirilemez."_s;
 }

@@ -106,7 +106,7 @@ void PayrollPeriodsTab::showPeriods(const QList<PayrollPeriodItem>& periods)
         texts->setSpacing(2);
         auto* heading = new TokenLabel(title, TokenLabel::Role::Primary, 14, QFont::Bold);
         heading->setObjectName(u"periodTitle"_s);
-        auto* count = new TokenLabel(QString::number(period.lines.size()) + u" personel kaydı"_s,
+        auto* count = new TokenLabel(QString::number(period.lineCount) + u" personel kaydı"_s,
                                      TokenLabel::Role::Muted, 12.5, QFont::Normal);
         count->setObjectName(u"periodLines"_s);
         texts->addWidget(heading);

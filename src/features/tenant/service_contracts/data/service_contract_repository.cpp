@@ -3,6 +3,7 @@
 #include "core/network/api_client.h"
 #include "core/network/api_path.h"
 #include "core/network/response_decoding.h"
+#include "features/tenant/service_contracts/data/service_contract_bodies.h"
 
 using namespace Qt::StringLiterals;
 
@@ -12,6 +13,15 @@ namespace {
 
 const QString kServiceContracts = u"/service-contracts"_s;
 namespace decode = response_decoding;
+namespace contractBodies = service_contract_bodies;
+
+// POST "/service-contracts/<id>/<name>": the service answers with the whole contract after it.
+QFuture<ServiceContractModel> postToContract(const CompanyScope& scope, const QString& id,
+                                             const QString& name, const QJsonObject& body)
+{
+    return decode::objectOf<ServiceContractModel>(scope.client->post(
+        kServiceContracts + u'/' + pathSegment(id) + u'/' + name, body, scope.query()));
+}
 
 } // namespace
 
@@ -44,10 +54,11 @@ QFuture<QList<ServiceContractModel>> ServiceContractRepository::list(const QStri
                             m_scope.query({{u"service_type"_s, serviceType}})));
 }
 
-QFuture<ServiceContractModel> ServiceContractRepository::create(const QJsonObject& body)
+QFuture<ServiceContractModel> ServiceContractRepository::create(const ContractDraft& draft,
+                                                                const QString& serviceType)
 {
-    return decode::objectOf<ServiceContractModel>(
-        m_scope.client->post(kServiceContracts, body, m_scope.query()));
+    return decode::objectOf<ServiceContractModel>(m_scope.client->post(
+        kServiceContracts, contractBodies::createBody(draft, serviceType), m_scope.query()));
 }
 
 QFuture<void> ServiceContractRepository::archive(const QString& id)
@@ -56,22 +67,37 @@ QFuture<void> ServiceContractRepository::archive(const QString& id)
         kServiceContracts + u'/' + pathSegment(id), QJsonValue::Undefined, m_scope.query()));
 }
 
-QFuture<ServiceContractModel>
-ServiceContractRepository::action(const QString& id, ContractAction action, const QJsonObject& body)
+QFuture<ServiceContractModel> ServiceContractRepository::addContact(const QString& id,
+                                                                    const ContactDraft& contact)
 {
-    return post(id, actionName(action), body);
+    return postToContract(m_scope, id, actionName(ContractAction::Contacts),
+                          contractBodies::contactBody(contact));
+}
+
+QFuture<ServiceContractModel>
+ServiceContractRepository::addReceivable(const QString& id, const ReceivableDraft& receivable)
+{
+    return postToContract(m_scope, id, actionName(ContractAction::Receivables),
+                          contractBodies::receivableBody(receivable));
+}
+
+QFuture<ServiceContractModel>
+ServiceContractRepository::recordPayment(const QString& id, const ContractPaymentDraft& payment)
+{
+    return postToContract(m_scope, id, actionName(ContractAction::Payments),
+                          contractBodies::paymentBody(payment));
+}
+
+QFuture<ServiceContractModel>
+ServiceContractRepository::assignStaff(const QString& id, const StaffAssignmentDraft& staff)
+{
+    return postToContract(m_scope, id, actionName(ContractAction::Staff),
+                          contractBodies::staffBody(staff));
 }
 
 QFuture<ServiceContractModel> ServiceContractRepository::restore(const QString& id)
 {
-    return post(id, u"restore"_s, QJsonObject());
-}
-
-QFuture<ServiceContractModel>
-ServiceContractRepository::post(const QString& id, const QString& name, const QJsonObject& body)
-{
-    return decode::objectOf<ServiceContractModel>(m_scope.client->post(
-        kServiceContracts + u'/' + pathSegment(id) + u'/' + name, body, m_scope.query()));
+    return postToContract(m_scope, id, u"restore"_s, QJsonObject());
 }
 
 } // namespace velmora

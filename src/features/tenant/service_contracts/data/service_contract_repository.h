@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/network/company_scope.h"
+#include "features/tenant/service_contracts/data/service_contract_inputs.h"
 #include "features/tenant/service_contracts/data/service_contract_model.h"
 
 #include <QFuture>
-#include <QJsonObject>
 
 namespace velmora {
 
@@ -21,20 +21,23 @@ public:
 
     // The live contracts of one service type, or the archived ones.
     QFuture<QList<ServiceContractModel>> list(const QString& serviceType, bool archive = false);
-    QFuture<ServiceContractModel> create(const QJsonObject& body);
+    // A contract selling `serviceType`.
+    QFuture<ServiceContractModel> create(const ContractDraft& draft, const QString& serviceType);
     // The service moves the contract to the archive.
     QFuture<void> archive(const QString& id);
-    QFuture<ServiceContractModel> action(const QString& id, ContractAction action,
-                                         const QJsonObject& body);
+    // The actions, each on its own path ("/<id>/<actionName>").
+    QFuture<ServiceContractModel> addContact(const QString& id, const ContactDraft& contact);
+    QFuture<ServiceContractModel> addReceivable(const QString& id,
+                                                const ReceivableDraft& receivable);
+    QFuture<ServiceContractModel> recordPayment(const QString& id,
+                                                const ContractPaymentDraft& payment);
+    QFuture<ServiceContractModel> assignStaff(const QString& id, const StaffAssignmentDraft& staff);
     QFuture<ServiceContractModel> restore(const QString& id);
 
     // The path name of an action.
     static QString actionName(ContractAction action);
 
 private:
-    QFuture<ServiceContractModel> post(const QString& id, const QString& name,
-                                       const QJsonObject& body);
-
     CompanyScope m_scope;
 };
 

@@ -1,5 +1,6 @@
 #include "features/tenant/service_contracts/domain/service_contract_labels.h"
 
+#include "shared/format/date_formats.h"
 #include "shared/format/wire_labels.h"
 
 #include <array>
@@ -58,6 +59,17 @@ QString billingLabel(const QString& cycle)
 QString paymentMethodLabel(const QString& method)
 {
     return wire_labels::find(kServiceContractPaymentLabels, method).value_or(u"Diğer"_s);
+}
+
+QString monthLabel(int month)
+{
+    const QString name = monthName(month);
+    return name.isEmpty() ? QString::number(month) : name;
+}
+
+QString defaultDescription(int year, int month)
+{
+    return monthLabel(month) + u' ' + QString::number(year) + u" hizmet bedeli"_s;
 }
 
 } // namespace velmora::service_contract_labels

@@ -16,5 +16,9 @@ StatusTone contractStatusTone(const QString& status);
 QString billingLabel(const QString& cycle);
 // "Havale / FAST", "Nakit", else "Diğer".
 QString paymentMethodLabel(const QString& method);
+// "Eylül", or the number itself for a month outside 1 to 12.
+QString monthLabel(int month);
+// "Eylül 2026 hizmet bedeli": what a receivable without a description is sent with.
+QString defaultDescription(int year, int month);
 
 } // namespace velmora::service_contract_labels

@@ -1,28 +1,14 @@
 #include "features/tenant/service_contracts/domain/service_contract_rules.h"
 
-#include "core/json/json_reader.h"
 #include "features/tenant/dues/domain/charge_run_rules.h"
 #include "features/tenant/service_contracts/domain/service_contract_labels.h"
-#include "shared/format/date_formats.h"
-#include "shared/forms/input_rules.h"
 
 #include <algorithm>
-#include <QJsonArray>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
 
 namespace velmora::service_contract_rules {
-
-namespace {
-
-QJsonValue contractEmailOrNull(const QString& text)
-{
-    const QString email = InputRules::normalizeEmail(text);
-    return email.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(email);
-}
-
-} // namespace
 
 QString serviceWord(const QString& serviceType)
 {
@@ -147,21 +133,11 @@ QList<ServiceReceivable> openReceivables(const ServiceContractModel& contract)
     return open;
 }
 
-QString monthLabel(int month)
-{
-    const QString name = monthName(month);
-    return name.isEmpty() ? QString::number(month) : name;
-}
-
 QString openReceivableLabel(const ServiceReceivable& receivable)
 {
-    return monthLabel(receivable.month) + u' ' + QString::number(receivable.year) + u" · "_s
+    return service_contract_labels::monthLabel(receivable.month) + u' '
+           + QString::number(receivable.year) + u" · "_s
            + receivable.remainingAmount.toDisplayText() + u" açık"_s;
-}
-
-QString defaultDescription(int year, int month)
-{
-    return monthLabel(month) + u' ' + QString::number(year) + u" hizmet bedeli"_s;
 }
 
 int yearOf(const QString& text, int fallback)
@@ -169,77 +145,6 @@ int yearOf(const QString& text, int fallback)
     bool whole = false;
     const int year = text.trimmed().toInt(&whole);
     return whole ? year : fallback;
-}
-
-QJsonObject createBody(const ContractDraft& draft, const QString& serviceType)
-{
-    QJsonObject body{
-        {u"client_name"_s, draft.clientName.trimmed()},
-        {u"location_name"_s, draft.locationName.trimmed()},
-        {u"address"_s, json::trimmedOrNull(draft.address)},
-        {u"start_date"_s, json::dayText(draft.startDate)},
-        {u"billing_day"_s, draft.billingDay},
-        {u"billing_cycle"_s, draft.billingCycle},
-        {u"services"_s, QJsonArray{QJsonObject{{u"service_type"_s, serviceType},
-                                               {u"period_fee"_s, draft.periodFee.toWireText()}}}}};
-    if (!draft.firstName.trimmed().isEmpty()) {
-        const std::optional<QString> phone = InputRules::phoneToE164(draft.phone);
-        body.insert(u"primary_contact"_s,
-                    QJsonObject{{u"first_name"_s, draft.firstName.trimmed()},
-                                {u"last_name"_s, json::trimmedOrNull(draft.lastName)},
-                                {u"title"_s, json::trimmedOrNull(draft.title)},
-                                {u"phone_e164"_s, phone ? QJsonValue(*phone) : QJsonValue()},
-                                {u"email"_s, contractEmailOrNull(draft.email)},
-                                {u"is_primary"_s, true}});
-    }
-    return body;
-}
-
-QJsonObject contactBody(const QString& firstName, const QString& lastName, const QString& email,
-                        bool primary)
-{
-    return {{u"first_name"_s, firstName.trimmed()},
-            {u"last_name"_s, json::trimmedOrNull(lastName)},
-            {u"email"_s, contractEmailOrNull(email)},
-            {u"is_primary"_s, primary}};
-}
-
-QJsonObject receivableBody(const ReceivableDraft& draft)
-{
-    const int year = draft.period ? draft.period->start.year() : draft.year;
-    const int month = draft.period ? draft.period->start.month() : draft.month;
-    const QString description = draft.description.trimmed();
-    QJsonObject body{
-        {u"year"_s, year},
-        {u"month"_s, month},
-        {u"amount"_s, draft.amount.toWireText()},
-        {u"due_date"_s, json::dayText(draft.dueDate)},
-        {u"description"_s, description.isEmpty() ? defaultDescription(year, month) : description}};
-    if (draft.period) {
-        body.insert(u"period_start"_s, json::dayText(draft.period->start));
-        body.insert(u"period_end"_s, json::dayText(draft.period->end));
-    }
-    return body;
-}
-
-QJsonObject paymentBody(const std::optional<QString>& receivableId, Money amount, QDate paidOn,
-                        const QString& method, const QString& referenceNo, const QString& note)
-{
-    return {{u"receivable_id"_s, receivableId ? QJsonValue(*receivableId) : QJsonValue()},
-            {u"amount"_s, amount.toWireText()},
-            {u"paid_on"_s, json::dayText(paidOn)},
-            {u"method"_s, method},
-            {u"reference_no"_s, json::trimmedOrNull(referenceNo)},
-            {u"note"_s, json::trimmedOrNull(note)}};
-}
-
-QJsonObject staffBody(const QString& employeeId, const QString& serviceType, QDate startsOn,
-                      const QString& note)
-{
-    return {{u"employee_id"_s, employeeId},
-            {u"service_type"_s, serviceType},
-            {u"starts_on"_s, json::dayText(startsOn)},
-            {u"note"_s, json::trimmedOrNull(note)}};
 }
 
 } // namespace velmora::service_contract_rules

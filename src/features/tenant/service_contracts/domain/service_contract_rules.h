@@ -7,7 +7,6 @@
 #include <optional>
 #include <QDate>
 #include <QDateTime>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -63,48 +62,9 @@ QList<ServicePayment> paymentsIn(const ServiceContractModel& contract,
 // The receivables a payment may be booked against: those still open, in the contract's order.
 QList<ServiceReceivable> openReceivables(const ServiceContractModel& contract);
 
-// "Eylül", or the number itself for a month outside 1 to 12.
-QString monthLabel(int month);
 // "Eylül 2026 · ₺48.500,00 açık".
 QString openReceivableLabel(const ServiceReceivable& receivable);
-// "Eylül 2026 hizmet bedeli": what a receivable without a description is sent with.
-QString defaultDescription(int year, int month);
 // A whole number typed as the year, or `fallback` (the year used last) for any other text.
 int yearOf(const QString& text, int fallback);
-
-// What the create dialog sends.
-struct ContractDraft {
-    QString clientName;
-    QString locationName;
-    QString address;
-    QDate startDate;
-    int billingDay = 1;
-    QString billingCycle = QStringLiteral("MONTHLY");
-    Money periodFee;
-    QString firstName;
-    QString lastName;
-    QString title;
-    QString phone;
-    QString email;
-};
-QJsonObject createBody(const ContractDraft& draft, const QString& serviceType);
-
-// The action bodies.
-QJsonObject contactBody(const QString& firstName, const QString& lastName, const QString& email,
-                        bool primary);
-struct ReceivableDraft {
-    int year = 0;
-    int month = 0;
-    Money amount;
-    QDate dueDate;
-    std::optional<DateRange> period; // a custom-period contract's service days
-    QString description;
-};
-// With a period, its first day names the year and the month.
-QJsonObject receivableBody(const ReceivableDraft& draft);
-QJsonObject paymentBody(const std::optional<QString>& receivableId, Money amount, QDate paidOn,
-                        const QString& method, const QString& referenceNo, const QString& note);
-QJsonObject staffBody(const QString& employeeId, const QString& serviceType, QDate startsOn,
-                      const QString& note);
 
 } // namespace velmora::service_contract_rules

@@ -156,7 +156,7 @@ void ContractActionForm::buildReceivable(QLayout* column)
         m_month = new AppDropdownFormField(u"Ay"_s, row);
         m_month->setObjectName(u"receivableMonth"_s);
         for (int month = 1; month <= 12; ++month)
-            m_month->addOption(rules::monthLabel(month), month);
+            m_month->addOption(labels::monthLabel(month), month);
         m_month->setValue(std::optional<int>(m_today.month()));
         line->addWidget(m_month, 1);
         m_second = makeFormField({.name = u"receivableYear"_s,
@@ -301,14 +301,13 @@ void ContractActionForm::save()
 
 std::optional<QFuture<QVariant>> ContractActionForm::request()
 {
-    const std::optional<QJsonObject> sent = body();
+    const std::optional<QFuture<ServiceContractModel>> sent = send();
     if (!sent)
         return std::nullopt;
-    return closingWith(m_contracts.action(m_contract.id, m_action, *sent),
-                       [](const ServiceContractModel& changed) { return changed; });
+    return closingWith(*sent, [](const ServiceContractModel& changed) { return changed; });
 }
 
-std::optional<QJsonObject> ContractActionForm::body()
+std::optional<QFuture<ServiceContractModel>> ContractActionForm::send()
 {
     bool valid = true;
     for (AppTextField* field : {m_first, m_second, m_third}) {
@@ -319,8 +318,10 @@ std::optional<QJsonObject> ContractActionForm::body()
         return std::nullopt;
     switch (m_action) {
     case ContractAction::Contacts:
-        return rules::contactBody(m_first->text(), m_second->text(), m_third->text(),
-                                  m_primary->isOn());
+        return m_contracts.addContact(m_contract.id, {.firstName = m_first->text(),
+                                                      .lastName = m_second->text(),
+                                                      .email = m_third->text(),
+                                                      .primary = m_primary->isOn()});
     case ContractAction::Receivables: {
         if (m_contract.billingCycle == u"CUSTOM" && !m_range) {
             m_submission->showError(u"Önce hizmet tarih aralığını seçin."_s);
@@ -331,7 +332,8 @@ std::optional<QJsonObject> ContractActionForm::body()
         const std::optional<Money> amount = InputRules::tryParseCurrency(m_first->text());
         if (!amount)
             return std::nullopt;
-        return rules::receivableBody(
+        return m_contracts.addReceivable(
+            m_contract.id,
             {.year = m_year,
              .month = m_month ? m_month->value<int>().value_or(m_today.month()) : m_today.month(),
              .amount = *amount,
@@ -344,10 +346,14 @@ std::optional<QJsonObject> ContractActionForm::body()
         if (!amount)
             return std::nullopt;
         const QString receivable = m_receivable->value<QString>().value_or(QString());
-        return rules::paymentBody(receivable.isEmpty() ? std::nullopt : std::optional(receivable),
-                                  *amount, m_date,
-                                  m_method->value<QString>().value_or(u"BANK_TRANSFER"_s),
-                                  m_second->text(), m_third->text());
+        return m_contracts.recordPayment(
+            m_contract.id,
+            {.receivableId = receivable.isEmpty() ? std::nullopt : std::optional(receivable),
+             .amount = *amount,
+             .paidOn = m_date,
+             .method = m_method->value<QString>().value_or(u"BANK_TRANSFER"_s),
+             .referenceNo = m_second->text(),
+             .note = m_third->text()});
     }
     case ContractAction::Staff: {
         const std::optional<QString> employee =
@@ -356,7 +362,10 @@ std::optional<QJsonObject> ContractActionForm::body()
             m_submission->showError(u"Önce Personel & Özlük sayfasından çalışan ekleyin."_s);
             return std::nullopt;
         }
-        return rules::staffBody(*employee, m_serviceType, m_date, m_third->text());
+        return m_contracts.assignStaff(m_contract.id, {.employeeId = *employee,
+                                                       .serviceType = m_serviceType,
+                                                       .startsOn = m_date,
+                                                       .note = m_third->text()});
     }
     }
     return std::nullopt;

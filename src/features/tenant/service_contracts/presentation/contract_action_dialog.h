@@ -52,7 +52,8 @@ private:
     void buildPayment(QLayout* column);
     void buildStaff(QLayout* column);
     std::optional<QFuture<QVariant>> request();
-    std::optional<QJsonObject> body();
+    // The action sent, or nothing when the form does not hold one yet.
+    std::optional<QFuture<ServiceContractModel>> send();
 
     ServiceContractRepository m_contracts;
     ServiceContractModel m_contract;

@@ -180,7 +180,7 @@ std::optional<QFuture<QVariant>> ContractForm::request()
         m_submission->showError(u"Geçerli bir hizmet dönem bedeli girin."_s);
         return std::nullopt;
     }
-    const rules::ContractDraft draft{
+    const ContractDraft draft{
         .clientName = m_client->text(),
         .locationName = m_location->text(),
         .address = m_address->text(),
@@ -194,7 +194,7 @@ std::optional<QFuture<QVariant>> ContractForm::request()
         .phone = m_phone->text(),
         .email = m_email->text(),
     };
-    return closingWith(m_contracts.create(rules::createBody(draft, m_serviceType)),
+    return closingWith(m_contracts.create(draft, m_serviceType),
                        [](const ServiceContractModel&) { return true; });
 }
 

@@ -4,6 +4,7 @@
 #include "core/network/api_client.h"
 #include "core/network/api_path.h"
 #include "core/network/response_decoding.h"
+#include "features/tenant/staff_calendar/data/employee_calendar_bodies.h"
 
 using namespace Qt::StringLiterals;
 
@@ -37,33 +38,34 @@ QFuture<QList<EmployeeCalendarEvent>> EmployeeCalendarRepository::list(const QSt
         m_scope.client->get(calendarPath(employeeId), m_scope.query(query)), m_zone);
 }
 
-QFuture<void> EmployeeCalendarRepository::save(const QString& employeeId, const QJsonObject& body,
+QFuture<void> EmployeeCalendarRepository::save(const QString& employeeId,
+                                               const CalendarEventEdit& edit,
                                                const QString& eventId)
 {
-    return response_decoding::nothing(m_scope.client->put(
-        calendarPath(employeeId) + u'/' + pathSegment(eventId), body, m_scope.query()));
+    return response_decoding::nothing(
+        m_scope.client->put(calendarPath(employeeId) + u'/' + pathSegment(eventId),
+                            employee_calendar_bodies::calendarEventBody(edit), m_scope.query()));
 }
 
-QFuture<QJsonObject> EmployeeCalendarRepository::bulk(const QStringList& employeeIds,
-                                                      const QJsonArray& entries, bool preview,
-                                                      bool skipConflicts)
+QFuture<BulkPlanningAnswer>
+EmployeeCalendarRepository::bulk(const QStringList& employeeIds,
+                                 const QList<BulkPlanningEntry>& entries, bool preview,
+                                 bool skipConflicts)
 {
     const QJsonObject body{{u"employee_ids"_s, QJsonArray::fromStringList(employeeIds)},
-                           {u"entries"_s, entries},
+                           {u"entries"_s, employee_calendar_bodies::bulkEntries(entries)},
                            {u"preview"_s, preview},
                            {u"skip_conflicts"_s, skipConflicts}};
-    return response_decoding::jsonObject(m_scope.client->post(
+    return response_decoding::objectOf<BulkPlanningAnswer>(m_scope.client->post(
         u"/company-operations/employee-planning/bulk"_s, body, m_scope.query()));
 }
 
 QFuture<void> EmployeeCalendarRepository::overtimeAction(const EmployeeCalendarEvent& event,
-                                                         const QJsonObject& body)
+                                                         const OvertimeAction& action)
 {
-    QJsonObject sent = body;
-    sent.insert(u"revision"_s, event.revision);
     return response_decoding::nothing(m_scope.client->post(
-        calendarPath(event.employeeId) + u'/' + pathSegment(event.id) + u"/overtime"_s, sent,
-        m_scope.query()));
+        calendarPath(event.employeeId) + u'/' + pathSegment(event.id) + u"/overtime"_s,
+        employee_calendar_bodies::overtimeActionBody(action, event.revision), m_scope.query()));
 }
 
 } // namespace velmora

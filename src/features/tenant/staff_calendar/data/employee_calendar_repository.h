@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/network/company_scope.h"
+#include "features/tenant/staff_calendar/data/bulk_planning_answer.h"
 #include "features/tenant/staff_calendar/data/employee_calendar_event.h"
+#include "features/tenant/staff_calendar/data/employee_calendar_inputs.h"
 
 #include <QDateTime>
 #include <QFuture>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QList>
 #include <QStringList>
 #include <QTimeZone>
@@ -32,14 +32,17 @@ public:
     // calendar's zone; both ends go as UTC instants with milliseconds.
     QFuture<QList<EmployeeCalendarEvent>> list(const QString& employeeId, const QDateTime& start,
                                                const QDateTime& end);
-    // The body goes as the caller made it (the event's revision inside). Whatever the service
-    // answers with a 2xx (nothing, a list, an object) is a saved change.
-    QFuture<void> save(const QString& employeeId, const QJsonObject& body, const QString& eventId);
-    // The answer object as it came: `saved`, `count`, `conflicts`.
-    QFuture<QJsonObject> bulk(const QStringList& employeeIds, const QJsonArray& entries,
-                              bool preview, bool skipConflicts);
-    // A copy of `body` goes, its `revision` set to the event's.
-    QFuture<void> overtimeAction(const EmployeeCalendarEvent& event, const QJsonObject& body);
+    // The edit goes with the revision it carries. Whatever the service answers with a 2xx
+    // (nothing, a list, an object) is a saved change.
+    QFuture<void> save(const QString& employeeId, const CalendarEventEdit& edit,
+                       const QString& eventId);
+    // The same entries for every employee; a preview makes nothing. The answer tells how many
+    // records it makes (or made) and the clashes it skips.
+    QFuture<BulkPlanningAnswer> bulk(const QStringList& employeeIds,
+                                     const QList<BulkPlanningEntry>& entries, bool preview,
+                                     bool skipConflicts);
+    // The action goes with the event's revision.
+    QFuture<void> overtimeAction(const EmployeeCalendarEvent& event, const OvertimeAction& action);
 
 private:
     QDateTime inZone(const QDateTime& moment) const;

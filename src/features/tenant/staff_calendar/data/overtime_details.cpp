@@ -19,13 +19,36 @@ std::optional<QDateTime> recordedInstant(const QJsonObject& json, QStringView ke
 }
 
 // A figure shown as written: a number or a text, anything else as not recorded.
-QJsonValue figure(const QJsonObject& json, QStringView key)
+std::optional<OvertimeFigure> figure(const QJsonObject& json, QStringView key)
 {
     const QJsonValue value = json.value(key);
-    return value.isDouble() || value.isString() ? value : QJsonValue(QJsonValue::Undefined);
+    if (value.isDouble())
+        return value.toDouble();
+    if (value.isString())
+        return value.toString();
+    return std::nullopt;
+}
+
+QJsonValue overtimeFigureWire(const OvertimeFigure& figure)
+{
+    if (const double* number = std::get_if<double>(&figure))
+        return *number;
+    return std::get<QString>(figure);
 }
 
 } // namespace
+
+std::optional<double> OvertimeDetails::minutesNumber() const
+{
+    if (!minutes || !std::holds_alternative<double>(*minutes))
+        return std::nullopt;
+    return std::get<double>(*minutes);
+}
+
+std::optional<Money> OvertimeDetails::approvedAmount() const
+{
+    return amount ? Money::fromWire(overtimeFigureWire(*amount)) : std::nullopt;
+}
 
 OvertimeDetails OvertimeDetails::fromJson(const QJsonObject& json, const QTimeZone& zone)
 {

@@ -2,7 +2,6 @@
 
 #include "features/tenant/staff_calendar/domain/calendar_labels.h"
 
-#include <QJsonObject>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -35,22 +34,21 @@ QString stamp(const QDate& day, const QTime& time)
     return day.toString(u"yyyy-MM-dd"_s) + u'T' + time.toString(u"HH:mm"_s) + u":00+03:00"_s;
 }
 
-QJsonArray entries(const BulkPlan& plan, const QList<QDate>& days)
+QList<BulkPlanningEntry> entries(const BulkPlan& plan, const QList<QDate>& days)
 {
     const bool timed = isTimedKind(plan.kind);
     const QTime start = timed ? plan.start : QTime(0, 0);
     const QTime end = timed ? plan.end : QTime(0, 0);
-    QJsonArray list;
+    QList<BulkPlanningEntry> list;
     for (const QDate& day : days) {
         const QDate endDay = !timed || endsNextDay(start, end) ? day.addDays(1) : day;
-        list.append(
-            QJsonObject{{u"kind"_s, plan.kind},
-                        {u"title"_s, wire_labels::labelOrValue(calendarKindLabels, plan.kind)},
-                        {u"starts_at"_s, stamp(day, start)},
-                        {u"ends_at"_s, stamp(endDay, end)},
-                        {u"break_minutes"_s, timed ? plan.breakMinutes : 0},
-                        {u"notes"_s, plan.notes.trimmed()},
-                        {u"location"_s, plan.location.trimmed()}});
+        list.append({.kind = plan.kind,
+                     .title = wire_labels::labelOrValue(calendarKindLabels, plan.kind),
+                     .startsAt = stamp(day, start),
+                     .endsAt = stamp(endDay, end),
+                     .breakMinutes = timed ? plan.breakMinutes : 0,
+                     .notes = plan.notes,
+                     .location = plan.location});
     }
     return list;
 }

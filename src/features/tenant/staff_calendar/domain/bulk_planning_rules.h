@@ -1,11 +1,11 @@
 #pragma once
 
+#include "features/tenant/staff_calendar/data/employee_calendar_inputs.h"
 #include "shared/format/wire_labels.h"
 
 #include <array>
 #include <optional>
 #include <QDate>
-#include <QJsonArray>
 #include <QList>
 #include <QString>
 #include <QTime>
@@ -42,8 +42,8 @@ bool endsNextDay(const QTime& start, const QTime& end);
 // "yyyy-MM-ddTHH:mm:00+03:00": the wall-clock time the dialog shows, never converted.
 QString stamp(const QDate& day, const QTime& time);
 // One entry per day, in the days' order; an untimed kind runs from 00:00 to the next day's 00:00
-// with no break.
-QJsonArray entries(const BulkPlan& plan, const QList<QDate>& days);
+// with no break. Notes and place go as typed.
+QList<BulkPlanningEntry> entries(const BulkPlan& plan, const QList<QDate>& days);
 // "E personel × D gün = N kayıt".
 QString subtitle(qsizetype employees, qsizetype days);
 

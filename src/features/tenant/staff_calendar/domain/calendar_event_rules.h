@@ -3,25 +3,10 @@
 #include "shared/format/wire_labels.h"
 
 #include <optional>
-#include <QDateTime>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
 namespace velmora {
-
-// What the calendar event form sends: every key always, texts trimmed, blanks as "".
-struct CalendarEventEdit {
-    QString kind = {};
-    QString title = {};
-    QDateTime start = {};
-    QDateTime end = {};
-    QString location = {};
-    QString notes = {};
-    QString status = {};
-    int revision = 0;
-    int breakMinutes = 0;
-};
 
 namespace calendar_event_rules {
 
@@ -35,8 +20,6 @@ std::optional<int> wholeMinutes(const QString& text);
 // The statuses the form offers for a kind: never "PENDING"; "COMPLETED" only for a kind that is
 // not an overtime.
 QList<WireLabel> offeredStatuses(QStringView kind);
-// The PUT body: the instants in UTC, the event's revision, one week.
-QJsonObject calendarEventBody(const CalendarEventEdit& edit);
 
 } // namespace calendar_event_rules
 

@@ -1,6 +1,5 @@
 #include "features/tenant/staff_calendar/domain/overtime_rules.h"
 
-#include "core/json/json_reader.h"
 #include "shared/format/shown_figure.h"
 #include "shared/format/wire_labels.h"
 
@@ -70,9 +69,11 @@ QString saveTextOf(QStringView action)
     return action == u"PAY" ? u"Ödemeyi kaydet"_s : u"Kaydet"_s;
 }
 
-QString figureAsItCame(const QJsonValue& value)
+QString figureAsItCame(const OvertimeFigure& figure)
 {
-    return value.isDouble() ? shownFigureAsItCame(value.toDouble()) : value.toString();
+    if (const double* number = std::get_if<double>(&figure))
+        return shownFigureAsItCame(*number);
+    return std::get<QString>(figure);
 }
 
 ActualTimes initialActualTimes(const EmployeeCalendarEvent& event)
@@ -91,21 +92,6 @@ std::optional<Money> approvedAmount(const QString& typed)
     if (!amount || *amount <= Money())
         return std::nullopt;
     return amount;
-}
-
-QJsonObject actionBody(const OvertimeAction& action)
-{
-    QJsonObject body{{u"action"_s, action.action}, {u"note"_s, action.note.trimmed()}};
-    if (action.action == u"ACTUAL") {
-        body.insert(u"starts_at"_s, json::instantText(action.actualStart));
-        body.insert(u"ends_at"_s, json::instantText(action.actualEnd));
-        body.insert(u"break_minutes"_s, action.breakMinutes);
-    } else if (action.action == u"APPROVE") {
-        body.insert(u"amount"_s, json::moneyText(action.amount));
-    } else if (action.action == u"PAY") {
-        body.insert(u"paid_on"_s, json::dayText(action.paidOn));
-    }
-    return body;
 }
 
 } // namespace velmora::overtime_rules

@@ -2,27 +2,15 @@
 
 #include "core/money/money.h"
 #include "features/tenant/staff_calendar/data/employee_calendar_event.h"
+#include "features/tenant/staff_calendar/data/employee_calendar_inputs.h"
 #include "features/tenant/staff_calendar/data/overtime_details.h"
 
 #include <optional>
-#include <QDate>
 #include <QDateTime>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
 namespace velmora {
-
-// What one overtime action sends besides its explanation.
-struct OvertimeAction {
-    QString action = {}; // "ACTUAL", "APPROVE", "PAY" or "REOPEN"
-    QString note = {};
-    QDateTime actualStart = {}; // ACTUAL
-    QDateTime actualEnd = {};
-    int breakMinutes = 0;
-    Money amount = {}; // APPROVE
-    QDate paidOn = {}; // PAY
-};
 
 namespace overtime_rules {
 
@@ -43,7 +31,7 @@ QString saveTextOf(QStringView action);
 // A recorded figure of the details (minutes, amount) as it came: a text as written, a number in
 // plain decimals (12345.67, not the six significant digits of a default conversion) kept short
 // by the shared cap (`shownFigureAsItCame`: two fraction digits at most, "999999999+" beyond).
-QString figureAsItCame(const QJsonValue& value);
+QString figureAsItCame(const OvertimeFigure& figure);
 // The actual times the dialog starts from: the recorded start and end, the plan's standing in for
 // one not recorded. A pair that would end before it starts is no span the form can offer (the
 // event itself refuses that order): the plan's start and end stand in for both.
@@ -54,9 +42,6 @@ struct ActualTimes {
 ActualTimes initialActualTimes(const EmployeeCalendarEvent& event);
 // An amount approved: what `Money::fromInput` reads and is above 0.
 std::optional<Money> approvedAmount(const QString& typed);
-// The body: action and trimmed note, then the action's own keys (UTC instants, a whole break,
-// the amount as "1250.50", the day as "yyyy-MM-dd"). The revision is the repository's to add.
-QJsonObject actionBody(const OvertimeAction& action);
 
 } // namespace overtime_rules
 

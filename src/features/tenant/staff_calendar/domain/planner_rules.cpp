@@ -88,11 +88,11 @@ std::optional<QString> overtimeSummary(const QList<EmployeeCalendarEvent>& event
             continue;
         add(plannedMinutes, event.startsAt.secsTo(event.endsAt) / 60 - event.breakMinutes);
         const OvertimeDetails details = event.overtime.value_or(OvertimeDetails{});
-        const double minutes = details.minutes.toDouble(-1);
+        const double minutes = details.minutesNumber().value_or(-1);
         if (minutes >= 0 && minutes <= kMaxOvertimeMinutes)
             add(actualMinutes, qint64(minutes));
         const QString state = overtime_rules::stateOf(event.overtime);
-        const Money amount = Money::fromWire(details.amount).value_or(Money());
+        const Money amount = details.approvedAmount().value_or(Money());
         if (state == u"ACTUAL")
             ++waiting;
         Money* total = state == u"APPROVED" ? &toPay : state == u"PAID" ? &paid : nullptr;

@@ -20,7 +20,6 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QJsonObject>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -309,28 +308,28 @@ std::optional<QFuture<QVariant>> BulkPlanningForm::request()
     QStringList ids;
     for (const EmployeeModel& employee : std::as_const(m_employees))
         ids.append(employee.id);
-    const QJsonArray entries = bulkRules::entries({.kind = m_kind,
-                                                   .start = m_start,
-                                                   .end = m_end,
-                                                   .breakMinutes = timed ? *breakMinutes : 0,
-                                                   .notes = m_notes->text(),
-                                                   .location = m_location->text()},
-                                                  m_days);
+    const QList<BulkPlanningEntry> entries =
+        bulkRules::entries({.kind = m_kind,
+                            .start = m_start,
+                            .end = m_end,
+                            .breakMinutes = timed ? *breakMinutes : 0,
+                            .notes = m_notes->text(),
+                            .location = m_location->text()},
+                           m_days);
     const bool preview = !m_ready;
     // Whatever the answer, the request returns to "not ready" until a preview says otherwise.
     m_ready = false;
     QPointer<BulkPlanningForm> self(this);
     return steppingWith(m_repository.bulk(ids, entries, preview, m_skip->isChecked()),
-                        [self](const QJsonObject& answer) -> std::optional<QVariant> {
+                        [self](const BulkPlanningAnswer& answer) -> std::optional<QVariant> {
                             if (!self)
                                 return std::nullopt;
                             return self->answered(answer);
                         });
 }
 
-std::optional<QVariant> BulkPlanningForm::answered(const QJsonObject& json)
+std::optional<QVariant> BulkPlanningForm::answered(const BulkPlanningAnswer& answer)
 {
-    const BulkPlanningAnswer answer = BulkPlanningAnswer::fromJson(json);
     if (answer.saved) {
         if (m_snackAnchor)
             showSnackBar(m_snackAnchor,

@@ -6,7 +6,6 @@
 
 #include <QDate>
 #include <QFuture>
-#include <QJsonArray>
 #include <QPointer>
 #include <QTime>
 #include <QWidget>
@@ -47,7 +46,7 @@ public:
 
 private:
     std::optional<QFuture<QVariant>> request();
-    std::optional<QVariant> answered(const QJsonObject& answer);
+    std::optional<QVariant> answered(const BulkPlanningAnswer& answer);
     void invalidate();
     void showKind();
     void showTimes();

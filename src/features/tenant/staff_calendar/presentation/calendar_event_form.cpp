@@ -176,17 +176,16 @@ std::optional<QFuture<QVariant>> CalendarEventForm::request()
         m_submission->showError(eventFormRules::kEndAfterStart.toString());
         return std::nullopt;
     }
-    const QJsonObject body = eventFormRules::calendarEventBody(
-        {.kind = m_kind,
-         .title = m_title->text(),
-         .start = m_start,
-         .end = m_end,
-         .location = m_location->text(),
-         .notes = m_notes->text(),
-         .status = m_status,
-         .revision = m_event.revision,
-         .breakMinutes = *eventFormRules::wholeMinutes(m_break->text())});
-    return closingWith(m_repository.save(m_employee.id, body, m_event.id), [] { return true; });
+    const CalendarEventEdit edit{.kind = m_kind,
+                                 .title = m_title->text(),
+                                 .start = m_start,
+                                 .end = m_end,
+                                 .location = m_location->text(),
+                                 .notes = m_notes->text(),
+                                 .status = m_status,
+                                 .revision = m_event.revision,
+                                 .breakMinutes = *eventFormRules::wholeMinutes(m_break->text())};
+    return closingWith(m_repository.save(m_employee.id, edit, m_event.id), [] { return true; });
 }
 
 QFuture<bool> showCalendarEventForm(QWidget* context, EmployeeCalendarRepository repository,

@@ -77,23 +77,24 @@ OvertimeForm::OvertimeForm(EmployeeCalendarRepository repository, EmployeeCalend
         });
         column->addWidget(m_editPlanButton, 0, Qt::AlignLeft);
     }
-    if (!details.minutes.isUndefined())
+    if (details.minutes)
         column->addWidget(makeTokenLabel(u"Gerçekleşen net süre: "_s
-                                             + overtimeSteps::figureAsItCame(details.minutes)
+                                             + overtimeSteps::figureAsItCame(*details.minutes)
                                              + u" dakika"_s,
                                          {.role = TokenLabel::Role::Primary,
                                           .size = 13.5,
                                           .wrap = true,
                                           .name = u"overtimeMinutes"_s},
                                          this));
-    if (!details.amount.isUndefined())
-        column->addWidget(makeTokenLabel(
-            u"Kontrol edilmiş tutar: "_s + overtimeSteps::figureAsItCame(details.amount) + u" TL"_s,
-            {.role = TokenLabel::Role::Primary,
-             .size = 13.5,
-             .wrap = true,
-             .name = u"overtimeAmount"_s},
-            this));
+    if (details.amount)
+        column->addWidget(makeTokenLabel(u"Kontrol edilmiş tutar: "_s
+                                             + overtimeSteps::figureAsItCame(*details.amount)
+                                             + u" TL"_s,
+                                         {.role = TokenLabel::Role::Primary,
+                                          .size = 13.5,
+                                          .wrap = true,
+                                          .name = u"overtimeAmount"_s},
+                                         this));
     if (m_state == u"PAID") {
         const QString paid = details.paidOn.value_or(u"—"_s);
         column->addWidget(
@@ -299,8 +300,7 @@ std::optional<QFuture<QVariant>> OvertimeForm::request()
     } else if (m_action == u"PAY") {
         action.paidOn = m_paidOn;
     }
-    return closingWith(m_repository.overtimeAction(m_event, overtimeSteps::actionBody(action)),
-                       [] { return true; });
+    return closingWith(m_repository.overtimeAction(m_event, action), [] { return true; });
 }
 
 QFuture<bool> showOvertimeDialog(QWidget* context, EmployeeCalendarRepository repository,

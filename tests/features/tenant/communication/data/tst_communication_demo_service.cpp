@@ -1,5 +1,7 @@
 #include "await.h"
+#include "core/network/api_client.h"
 #include "core/network/http_error.h"
+#include "core/network/response_decoding.h"
 #include "demo_service_fixture.h"
 #include "features/notifications/data/notification_repository.h"
 #include "features/tenant/communication/data/communication_repository.h"
@@ -76,9 +78,9 @@ private slots:
                                          .message = u"Yarın 10:00-14:00"_s,
                                          .severity = u"WARNING"_s,
                                          .title = u"Su kesintisi"_s};
-        QCOMPARE(await(fixedClock.sendAppNotification(draft)).value(u"delivered"_s).toInt(), 1);
+        QCOMPARE(await(fixedClock.sendAppNotification(draft)).delivered, 1);
         // The same request id again delivers nothing new.
-        QCOMPARE(await(fixedClock.sendAppNotification(draft)).value(u"delivered"_s).toInt(), 0);
+        QCOMPARE(await(fixedClock.sendAppNotification(draft)).delivered, 0);
         m_demo->signIn(u"sakin@velmora.test"_s);
         NotificationRepository inbox(m_demo->client());
         QCOMPARE(communicationDemoTitles(await(inbox.list())).count(u"Su kesintisi"_s), 1);
@@ -99,13 +101,15 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(QString, text);
-        QFuture<QJsonObject> sent;
+        QFuture<void> sent;
         if (kind == 0) {
-            sent = repository().sendAppNotification({.audience = u"SELECTED_PEOPLE"_s,
-                                                     .message = u"m"_s,
-                                                     .recipientIds = {u"pe-002"_s},
-                                                     .severity = u"INFO"_s,
-                                                     .title = u"Başlık"_s});
+            sent = repository()
+                       .sendAppNotification({.audience = u"SELECTED_PEOPLE"_s,
+                                             .message = u"m"_s,
+                                             .recipientIds = {u"pe-002"_s},
+                                             .severity = u"INFO"_s,
+                                             .title = u"Başlık"_s})
+                       .then([](const AppNotificationDelivery&) {});
         } else if (kind == 1) {
             sent = repository().sendManualMessage(
                 {.channel = u"EMAIL"_s, .message = u"m"_s, .recipientIds = {u"pe-003"_s}});
@@ -248,12 +252,18 @@ private slots:
         for (const auto& channel : channels)
             states.append(channel.channel + u'=' + (channel.isConfigured ? u"1"_s : u"0"_s));
         QCOMPARE(states, (QStringList{u"EMAIL=1"_s, u"WHATSAPP=0"_s, u"SMS=1"_s}));
-        const auto connected = await(
-            repository().updateChannel({.channel = u"WHATSAPP"_s,
-                                        .config = {{u"phone_number_id"_s, u"1092837465"_s},
-                                                   {u"access_token"_s, u"EAAG-gizli-anahtar"_s}},
-                                        .providerName = u"whatsapp_cloud"_s,
-                                        .senderIdentity = u"+90 532 000 00 00"_s}));
+        // A token the client never sends, put as it is past the repository: the stand-in keeps
+        // none of the configuration either way.
+        const auto connected =
+            await(response_decoding::objectOf<ChannelSettingItem>(m_demo->client().put(
+                u"/communication/channels/WHATSAPP"_s,
+                QJsonObject{
+                    {u"provider_name"_s, u"whatsapp_cloud"_s},
+                    {u"is_enabled"_s, true},
+                    {u"sender_identity"_s, u"+90 532 000 00 00"_s},
+                    {u"config_json"_s, QJsonObject{{u"phone_number_id"_s, u"1092837465"_s},
+                                                   {u"access_token"_s, u"EAAG-gizli-anahtar"_s}}}},
+                {}, {{QByteArrayLiteral("X-Tenant-ID"), QByteArrayLiteral("t-marmara")}})));
         QVERIFY(connected.isConfigured);
         QCOMPARE(connected.maskedDetails.value_or(QString()), u"Numara: •••••••••0000"_s);
         // Nothing of the configuration comes back, in the answer or the list.

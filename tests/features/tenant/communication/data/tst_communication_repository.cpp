@@ -141,9 +141,9 @@ private slots:
             "channel update",
             [](auto& r) {
                 return settled(r.updateChannel({.channel = u"SMS"_s,
-                                                .config = {{u"sender_title"_s, u""_s}},
                                                 .providerName = u"generic_sms"_s,
-                                                .senderIdentity = u""_s}));
+                                                .senderIdentity = u""_s,
+                                                .senderTitle = u""_s}));
             },
             u"/communication/channels/SMS"_s, communicationChannelRecord(), "PUT",
             u"/communication/channels/SMS"_s, {},
@@ -337,7 +337,7 @@ private slots:
         QTest::addColumn<QString>("route");
         const auto list = [](auto read) {
             return CommunicationCall(
-                [read](CommunicationRepository& r) { return read(r).then([](const auto&) {}); });
+                [read](CommunicationRepository& r) { return settled(read(r)); });
         };
         QTest::newRow("channels") << list([](auto& r) { return r.listChannels(); })
                                   << QByteArray("GET") << u"/communication/channels"_s;

@@ -135,7 +135,7 @@ private slots:
             .reads(
                 u"identifiers"_s, subscription(),
                 [](const OfficeSubscriptionModel& s) {
-                    return s.identifiers.value(u"abone_tesisat_no").toString();
+                    return s.installationNumber.value_or(QString());
                 },
                 u"4001239876"_s)
             .reads(u"last bill"_s, subscription(), &OfficeSubscriptionModel::lastBillAmount,

@@ -176,9 +176,8 @@ private slots:
         QCOMPARE(await(dues.listChargeRuns({u"p-gul"_s, {}, {}, {}})).first().id, run.id);
 
         const auto details = await(dues.chargeRunDetails(run.id));
-        QCOMPARE(details.value(u"lines").toArray().size(), 10);
-        QCOMPARE(details.value(u"lines").toArray().first().toObject().value(u"open_amount"),
-                 QJsonValue(u"100.00"_s));
+        QCOMPARE(details.lines.size(), 10);
+        QCOMPARE(details.lines.first().openAmount, lira(10000));
 
         const auto reversed = await(dues.reverseChargeRun(run.id, u"  Fatura tutarı hatalı. "_s));
         QVERIFY(reversed.isReversed());

@@ -518,7 +518,9 @@ private slots:
                                   {u"lines"_s, QJsonArray{QJsonObject{{u"unit_number"_s, u"1"_s}}}},
                                   {u"extra"_s, 7}};
         m_bench->answer("GET", u"/dues/charge-runs/cr-1/details"_s, details);
-        QCOMPARE(await(m_repository->chargeRunDetails(u"cr-1"_s)), details);
+        const ChargeRunDetails read = await(m_repository->chargeRunDetails(u"cr-1"_s));
+        QCOMPARE(read.lines.size(), 1);
+        QCOMPARE(read.lines.first().unitNumber, u"1"_s);
 
         m_bench->answer("GET", u"/dues/payments/pay-1"_s, paymentDetail());
         const auto detail = await(m_repository->getPaymentDetail(u"pay-1"_s));

@@ -234,8 +234,7 @@ private slots:
     {
         QFETCH(QJsonObject, json);
         QFETCH(QString, state);
-        QCOMPARE(rules::chargeLineStateLabel(rules::ChargeRunDetailLine::fromJson(json).state()),
-                 state);
+        QCOMPARE(rules::chargeLineStateLabel(ChargeRunDetailLine::fromJson(json).state()), state);
     }
 
     void detailLines_readTheLinesInOrder()
@@ -246,12 +245,12 @@ private slots:
                                     {u"unit_number"_s, u"1"_s},
                                     {u"amount"_s, u"850.00"_s}},
                         QJsonObject{{u"block_name"_s, u"B Blok"_s}, {u"unit_number"_s, u"7"_s}}}}};
-        const auto lines = rules::detailLines(details);
+        const auto lines = ChargeRunDetails::fromJson(details).lines;
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines.at(0).amount, lira(85000));
         QCOMPARE(lines.at(1).blockName, u"B Blok"_s);
         QCOMPARE(lines.at(1).unitNumber, u"7"_s);
-        QVERIFY(rules::detailLines({}).isEmpty());
+        QVERIFY(ChargeRunDetails::fromJson({}).lines.isEmpty());
     }
 
     void blockName_isEmptyForABlockThePropertyDoesNotHave()

@@ -71,14 +71,14 @@ private slots:
                    &PayrollPeriodItem::month, 1)
             .reads(
                 u"lines counted as they came"_s, recordCentrePeriod(),
-                [](const PayrollPeriodItem& period) { return period.lines.size(); }, qsizetype(2))
+                [](const PayrollPeriodItem& period) { return period.lineCount; }, qsizetype(2))
             .reads(
                 u"no lines is an empty list"_s, without(recordCentrePeriod(), u"lines"_s),
-                [](const PayrollPeriodItem& period) { return period.lines.size(); }, qsizetype(0))
+                [](const PayrollPeriodItem& period) { return period.lineCount; }, qsizetype(0))
             .reads(
                 u"null lines is an empty list"_s,
                 with(recordCentrePeriod(), u"lines"_s, kRecordCentreNull),
-                [](const PayrollPeriodItem& period) { return period.lines.size(); }, qsizetype(0));
+                [](const PayrollPeriodItem& period) { return period.lineCount; }, qsizetype(0));
 
         ModelTable<DecisionItem>(u"DecisionItem"_s)
             .decodes(u"complete"_s, recordCentreDecisionRecord())

@@ -175,8 +175,15 @@ private slots:
             return period.id == opened->id;
         });
         QCOMPARE(paid->status, u"PAID"_s);
-        QCOMPARE(paid->lines.size(), 1);
-        QCOMPARE(paid->lines.first().toObject().value(u"stamp_tax"_s).toDouble(), 227.7);
+        QCOMPARE(paid->lineCount, 1);
+        // The line as the stand-in holds it, with the stamp tax it worked out.
+        QJsonArray lines;
+        for (const QJsonValue& period : m_demo->state().collection(u"payroll_periods"_s)) {
+            if (period[u"id"_s] == QJsonValue(opened->id))
+                lines = period[u"lines"_s].toArray();
+        }
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines.first()[u"stamp_tax"_s].toDouble(), 227.7);
 
         // A wrong step is refused with the service's reason.
         const HttpError wrong = awaitFailure<HttpError>(

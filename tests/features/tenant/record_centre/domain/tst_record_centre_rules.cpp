@@ -168,11 +168,8 @@ private slots:
         QFETCH(int, month);
         QFETCH(QString, title);
         QFETCH(QString, readOnly);
-        const PayrollPeriodItem period{.id = u"pp-1"_s,
-                                       .year = 2026,
-                                       .month = month,
-                                       .status = status,
-                                       .lines = QJsonArray{QJsonObject{}, QJsonObject{}}};
+        const PayrollPeriodItem period{
+            .id = u"pp-1"_s, .year = 2026, .month = month, .status = status, .lineCount = 2};
         QCOMPARE(payrollPeriodTitle(period.year, period.month), title);
         QCOMPARE(payrollReadOnlyText(period), readOnly);
     }

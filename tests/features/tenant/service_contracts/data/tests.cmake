@@ -1,3 +1,4 @@
+velmora_add_test(tests_tenant tst_service_contract_bodies)
 velmora_add_test(tests_tenant tst_service_contract_models
   SOURCES ${AREA_DIR}/tst_service_contract_models.cpp ${AREA_DIR}/../../model_fixtures.h)
 velmora_add_test(tests_tenant tst_service_contract_repository

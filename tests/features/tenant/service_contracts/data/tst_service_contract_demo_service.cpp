@@ -1,4 +1,5 @@
 #include "await.h"
+#include "core/network/api_client.h"
 #include "core/network/http_error.h"
 #include "demo_service_fixture.h"
 #include "features/tenant/service_contracts/data/service_contract_repository.h"
@@ -151,13 +152,10 @@ private slots:
     void payment_isBookedAndTheTotalsFollow()
     {
         const ServiceContractModel changed =
-            await(contracts().action(u"sc-m-01"_s, ContractAction::Payments,
-                                     QJsonObject{{u"receivable_id"_s, u"sc-m-01-r4"_s},
-                                                 {u"amount"_s, u"148500.00"_s},
-                                                 {u"paid_on"_s, u"2026-12-05"_s},
-                                                 {u"method"_s, u"CASH"_s},
-                                                 {u"reference_no"_s, QJsonValue::Null},
-                                                 {u"note"_s, QJsonValue::Null}}));
+            await(contracts().recordPayment(u"sc-m-01"_s, {.receivableId = u"sc-m-01-r4"_s,
+                                                           .amount = Money::fromKurus(14850000),
+                                                           .paidOn = QDate(2026, 12, 5),
+                                                           .method = u"CASH"_s}));
         QCOMPARE(changed.payments.size(), 4);
         QCOMPARE(changed.receivables.at(3).remainingAmount, Money());
         QCOMPARE(changed.balance, Money::fromKurus(4850000));
@@ -198,7 +196,9 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, text);
         signInAs(user);
-        const HttpError failure = awaitFailure<HttpError>(contracts().create(body));
+        // Bodies no form sends (a key left out) too: posted as they are, past the repository.
+        const HttpError failure = awaitFailure<HttpError>(
+            m_demo->client().post(u"/service-contracts"_s, body, contracts().scope().query()));
         QCOMPARE(failure.status(), status);
         QCOMPARE(tenantApiMessage(std::make_exception_ptr(failure)), text);
     }
@@ -215,19 +215,16 @@ private slots:
     {
         QFETCH(QString, employee);
         QFETCH(QString, name);
-        const QJsonObject body{{u"employee_id"_s, employee},
-                               {u"service_type"_s, u"SECURITY"_s},
-                               {u"starts_on"_s, u"2026-12-01"_s},
-                               {u"note"_s, QJsonValue::Null}};
+        const StaffAssignmentDraft staff{
+            .employeeId = employee, .serviceType = u"SECURITY"_s, .startsOn = QDate(2026, 12, 1)};
         if (name.isEmpty()) {
-            const HttpError failure = awaitFailure<HttpError>(
-                contracts().action(u"sc-m-01"_s, ContractAction::Staff, body));
+            const HttpError failure =
+                awaitFailure<HttpError>(contracts().assignStaff(u"sc-m-01"_s, staff));
             QCOMPARE(failure.status(), 404);
             QCOMPARE(tenantApiMessage(std::make_exception_ptr(failure)), u"Personel bulunamadı."_s);
             return;
         }
-        const ServiceContractModel changed =
-            await(contracts().action(u"sc-m-01"_s, ContractAction::Staff, body));
+        const ServiceContractModel changed = await(contracts().assignStaff(u"sc-m-01"_s, staff));
         const ServiceStaff& added = changed.staff.last();
         QCOMPARE(added.employeeId, employee);
         QCOMPARE(added.staffName, name);

@@ -1,10 +1,8 @@
 #include "await.h"
-#include "core/json/json_reader.h"
 #include "core/network/api_client.h"
 #include "demo_service_fixture.h"
 #include "features/tenant/company_operations/data/company_operations_repository.h"
 #include "features/tenant/staff_calendar/data/employee_calendar_repository.h"
-#include "features/tenant/staff_calendar/domain/calendar_event_rules.h"
 #include "shared/errors/tenant_api_message.h"
 #include "test_registry.h"
 #include "test_values.h"
@@ -85,23 +83,21 @@ private slots:
                                .status = u"CANCELLED"_s,
                                .revision = event->revision,
                                .breakMinutes = 30};
-        await(calendar().save(u"emp-m-04"_s, calendar_event_rules::calendarEventBody(edit),
-                              event->id));
+        await(calendar().save(u"emp-m-04"_s, edit, event->id));
         const auto saved = find(u"emp-m-04"_s, [&](const auto& e) { return e.id == event->id; });
         QCOMPARE(saved->revision, event->revision + 1);
         QCOMPARE(saved->status, u"CANCELLED"_s);
         QCOMPARE(saved->title, u"Gece vardiyası"_s);
 
-        const auto stale = awaitFailure<HttpError>(calendar().save(
-            u"emp-m-04"_s, calendar_event_rules::calendarEventBody(edit), event->id));
+        const auto stale = awaitFailure<HttpError>(calendar().save(u"emp-m-04"_s, edit, event->id));
         QCOMPARE(stale.status(), 409);
         QCOMPARE(tenantApiMessage(stale),
                  u"Kayıt başka bir kullanıcı tarafından değiştirildi; takvimi yenileyin."_s);
 
         edit.revision = saved->revision;
         edit.end = edit.start;
-        const auto backwards = awaitFailure<HttpError>(calendar().save(
-            u"emp-m-04"_s, calendar_event_rules::calendarEventBody(edit), event->id));
+        const auto backwards =
+            awaitFailure<HttpError>(calendar().save(u"emp-m-04"_s, edit, event->id));
         QCOMPARE(backwards.status(), 422);
     }
 
@@ -111,25 +107,25 @@ private slots:
         // The employee on leave is booked from three days ago to a week ahead.
         const QStringList ids{u"emp-m-05"_s, u"emp-m-06"_s};
         const QString day = today.addDays(1).toString(u"yyyy-MM-dd"_s);
-        const QJsonArray entries{QJsonObject{{u"kind"_s, u"EXTRA"_s},
-                                             {u"title"_s, u"Mesai"_s},
-                                             {u"starts_at"_s, QString(day + u"T18:00:00+03:00"_s)},
-                                             {u"ends_at"_s, QString(day + u"T20:00:00+03:00"_s)},
-                                             {u"break_minutes"_s, 0},
-                                             {u"notes"_s, u""_s},
-                                             {u"location"_s, u""_s}}};
-        const QJsonObject preview = await(calendar().bulk(ids, entries, true, false));
-        QCOMPARE(preview.value(u"saved"_s), QJsonValue(false));
-        QCOMPARE(preview.value(u"count"_s), QJsonValue(2));
-        const QJsonArray conflicts = preview.value(u"conflicts"_s).toArray();
+        const QList<BulkPlanningEntry> entries{{.kind = u"EXTRA"_s,
+                                                .title = u"Mesai"_s,
+                                                .startsAt = day + u"T18:00:00+03:00"_s,
+                                                .endsAt = day + u"T20:00:00+03:00"_s,
+                                                .breakMinutes = 0,
+                                                .notes = u""_s,
+                                                .location = u""_s}};
+        const BulkPlanningAnswer preview = await(calendar().bulk(ids, entries, true, false));
+        QCOMPARE(preview.saved, false);
+        QCOMPARE(preview.count, 2);
+        const QList<BulkPlanningConflict> conflicts = preview.conflicts;
         QCOMPARE(conflicts.size(), 1);
-        QCOMPARE(conflicts.first()[u"employee_id"_s], QJsonValue(u"emp-m-05"_s));
-        QCOMPARE(conflicts.first()[u"message"_s].toString(),
+        QCOMPARE(conflicts.first().employeeId, u"emp-m-05"_s);
+        QCOMPARE(conflicts.first().message,
                  u"Mevcut kayıtla çakışıyor: Ücretli izin 00:00–00:00"_s);
 
-        const QJsonObject saved = await(calendar().bulk(ids, entries, false, true));
-        QCOMPARE(saved.value(u"saved"_s), QJsonValue(true));
-        QCOMPARE(saved.value(u"count"_s), QJsonValue(1));
+        const BulkPlanningAnswer saved = await(calendar().bulk(ids, entries, false, true));
+        QCOMPARE(saved.saved, true);
+        QCOMPARE(saved.count, 1);
         QVERIFY(find(u"emp-m-06"_s, [&](const auto& e) {
             return plannedOvertime(e) && e.startsAt.date() == today.addDays(1)
                    && e.startsAt.time() == QTime(18, 0);
@@ -143,42 +139,42 @@ private slots:
         const QDate today = calendarDemoToday();
         const QString day = today.addDays(1).toString(u"yyyy-MM-dd"_s);
         await(calendar().bulk({who},
-                              {QJsonObject{{u"kind"_s, u"EXTRA"_s},
-                                           {u"title"_s, u"Mesai"_s},
-                                           {u"starts_at"_s, QString(day + u"T18:00:00+03:00"_s)},
-                                           {u"ends_at"_s, QString(day + u"T20:00:00+03:00"_s)},
-                                           {u"break_minutes"_s, 15},
-                                           {u"notes"_s, u""_s},
-                                           {u"location"_s, u""_s}}},
+                              {{.kind = u"EXTRA"_s,
+                                .title = u"Mesai"_s,
+                                .startsAt = day + u"T18:00:00+03:00"_s,
+                                .endsAt = day + u"T20:00:00+03:00"_s,
+                                .breakMinutes = 15,
+                                .notes = u""_s,
+                                .location = u""_s}},
                               false, false));
         auto current = [&] { return *find(who, plannedOrLater(day)); };
-        const auto act = [&](const QJsonObject& body) {
-            return calendar().overtimeAction(current(), body);
+        const auto act = [&](const OvertimeAction& action) {
+            return calendar().overtimeAction(current(), action);
         };
         const auto refused = awaitFailure<HttpError>(
-            act({{u"action"_s, u"PAY"_s}, {u"note"_s, u"Erken"_s}, {u"paid_on"_s, day}}));
+            act({.action = u"PAY"_s, .note = u"Erken"_s, .paidOn = today.addDays(1)}));
         QCOMPARE(tenantApiMessage(refused), u"Bu mesai durumunda bu işlem yapılamaz."_s);
-        QCOMPARE(awaitFailure<HttpError>(act({{u"action"_s, u"ACTUAL"_s}, {u"note"_s, u" "_s}}))
+        const EmployeeCalendarEvent planned = current();
+        QCOMPARE(awaitFailure<HttpError>(act({.action = u"ACTUAL"_s,
+                                              .note = u" "_s,
+                                              .actualStart = planned.startsAt,
+                                              .actualEnd = planned.endsAt}))
                      .status(),
                  422);
 
-        const EmployeeCalendarEvent planned = current();
-        await(act({{u"action"_s, u"ACTUAL"_s},
-                   {u"note"_s, u"Sayım"_s},
-                   {u"starts_at"_s, json::instantText(planned.startsAt)},
-                   {u"ends_at"_s, json::instantText(planned.endsAt.addSecs(1800))},
-                   {u"break_minutes"_s, 10}}));
-        QCOMPARE(current().overtime->minutes, QJsonValue(140));
-        await(act(
-            {{u"action"_s, u"APPROVE"_s}, {u"note"_s, u"Onay"_s}, {u"amount"_s, u"1250.50"_s}}));
-        await(act({{u"action"_s, u"REOPEN"_s}, {u"note"_s, u"Tutar yanlış"_s}}));
+        await(act({.action = u"ACTUAL"_s,
+                   .note = u"Sayım"_s,
+                   .actualStart = planned.startsAt,
+                   .actualEnd = planned.endsAt.addSecs(1800),
+                   .breakMinutes = 10}));
+        QCOMPARE(current().overtime->minutesNumber(), std::optional(140.0));
+        await(act({.action = u"APPROVE"_s, .note = u"Onay"_s, .amount = Money::fromKurus(125050)}));
+        await(act({.action = u"REOPEN"_s, .note = u"Tutar yanlış"_s}));
         QCOMPARE(current().overtime->state, u"ACTUAL"_s);
-        await(act(
-            {{u"action"_s, u"APPROVE"_s}, {u"note"_s, u"Onay"_s}, {u"amount"_s, u"1200.00"_s}}));
+        await(act({.action = u"APPROVE"_s, .note = u"Onay"_s, .amount = Money::fromKurus(120000)}));
 
         const auto expensesBefore = m_demo->state().collection(u"company_expenses"_s).size();
-        const QString paidOn = today.toString(u"yyyy-MM-dd"_s);
-        await(act({{u"action"_s, u"PAY"_s}, {u"note"_s, u"Mart"_s}, {u"paid_on"_s, paidOn}}));
+        await(act({.action = u"PAY"_s, .note = u"Mart"_s, .paidOn = today}));
         QCOMPARE(current().overtime->state, u"PAID"_s);
         QCOMPARE(m_demo->state().collection(u"company_expenses"_s).size(), expensesBefore + 1);
         const QJsonObject expense =
@@ -188,8 +184,7 @@ private slots:
                  expense.value(u"id"_s));
 
         QCOMPARE(
-            awaitFailure<HttpError>(
-                act({{u"action"_s, u"PAY"_s}, {u"note"_s, u"Tekrar"_s}, {u"paid_on"_s, paidOn}}))
+            awaitFailure<HttpError>(act({.action = u"PAY"_s, .note = u"Tekrar"_s, .paidOn = today}))
                 .status(),
             409);
         QCOMPARE(m_demo->state().collection(u"company_expenses"_s).size(), expensesBefore + 1);
@@ -199,7 +194,7 @@ private slots:
     {
         m_demo->signInActivated(u"yeni@velmora.test"_s, u"Gecici.2026"_s);
         const auto denied =
-            awaitFailure<HttpError>(calendar().bulk({u"emp-m-06"_s}, QJsonArray{}, true, false));
+            awaitFailure<HttpError>(calendar().bulk({u"emp-m-06"_s}, {}, true, false));
         QCOMPARE(denied.status(), 403);
         QCOMPARE(tenantApiMessage(denied), u"Bu işlem için yetkiniz yok."_s);
     }

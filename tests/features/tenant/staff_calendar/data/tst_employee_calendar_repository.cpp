@@ -350,33 +350,69 @@ private slots:
     {
         QFETCH(QByteArray, answer);
         QFETCH(int, status);
-        const QJsonObject body{{u"title"_s, u"Gece"_s}, {u"revision"_s, 7}};
+        const CalendarEventEdit edit{
+            .kind = u"SHIFT"_s,
+            .title = u" Gece "_s,
+            .start = QDateTime(QDate(2026, 3, 5), QTime(22, 0), kCalendarZone),
+            .end = QDateTime(QDate(2026, 3, 6), QTime(6, 0), kCalendarZone),
+            .location = u" Depo "_s,
+            .notes = u""_s,
+            .status = u"PLANNED"_s,
+            .revision = 7,
+            .breakMinutes = 30};
         m_bench->answerRaw("PUT", u"/company-operations/employees/emp-1/calendar/ev-1"_s, answer,
                            status);
-        await(m_repository->save(u"emp-1"_s, body, u"ev-1"_s));
+        await(m_repository->save(u"emp-1"_s, edit, u"ev-1"_s));
         m_bench->verifyOnlyRequest({"PUT",
                                     u"/company-operations/employees/emp-1/calendar/ev-1"_s,
                                     {{u"tenant_id"_s, u"t-1"_s}},
-                                    body});
+                                    QJsonObject{{u"kind"_s, u"SHIFT"_s},
+                                                {u"title"_s, u"Gece"_s},
+                                                {u"starts_at"_s, u"2026-03-05T19:00:00.000Z"_s},
+                                                {u"ends_at"_s, u"2026-03-06T03:00:00.000Z"_s},
+                                                {u"location"_s, u"Depo"_s},
+                                                {u"notes"_s, u""_s},
+                                                {u"status"_s, u"PLANNED"_s},
+                                                {u"revision"_s, 7},
+                                                {u"repeat_weeks"_s, 1},
+                                                {u"break_minutes"_s, 30}}});
     }
 
-    void bulk_sendsExactlyFourKeysAndPassesTheAnswerOn()
+    void bulk_sendsExactlyFourKeysAndReadsTheAnswer()
     {
         const QJsonObject answer{
-            {u"saved"_s, false}, {u"count"_s, 0}, {u"conflicts"_s, QJsonArray{}}};
+            {u"saved"_s, true},
+            {u"count"_s, 3},
+            {u"conflicts"_s, QJsonArray{QJsonObject{{u"employee_id"_s, u"emp-2"_s}}}}};
         m_bench->answer("POST", u"/company-operations/employee-planning/bulk"_s, answer);
-        const QJsonArray entries{QJsonObject{{u"kind"_s, u"EXTRA"_s}}};
+        const QList<BulkPlanningEntry> entries{{.kind = u"EXTRA"_s,
+                                                .title = u"Mesai"_s,
+                                                .startsAt = u"2026-03-05T18:00:00+03:00"_s,
+                                                .endsAt = u"2026-03-05T20:00:00+03:00"_s,
+                                                .breakMinutes = 15,
+                                                .notes = u" Not "_s,
+                                                .location = u""_s}};
 
-        const QJsonObject result =
+        const BulkPlanningAnswer result =
             await(m_repository->bulk({u"emp-1"_s, u"emp-2"_s}, entries, true, false));
 
-        QCOMPARE(result, answer);
+        QVERIFY(result.saved);
+        QCOMPARE(result.count, 3);
+        QCOMPARE(result.conflicts.size(), 1);
+        QCOMPARE(result.conflicts.first().employeeId, u"emp-2"_s);
         m_bench->verifyOnlyRequest(
             {"POST",
              u"/company-operations/employee-planning/bulk"_s,
              {{u"tenant_id"_s, u"t-1"_s}},
              QJsonObject{{u"employee_ids"_s, QJsonArray{u"emp-1"_s, u"emp-2"_s}},
-                         {u"entries"_s, entries},
+                         {u"entries"_s,
+                          QJsonArray{QJsonObject{{u"kind"_s, u"EXTRA"_s},
+                                                 {u"title"_s, u"Mesai"_s},
+                                                 {u"starts_at"_s, u"2026-03-05T18:00:00+03:00"_s},
+                                                 {u"ends_at"_s, u"2026-03-05T20:00:00+03:00"_s},
+                                                 {u"break_minutes"_s, 15},
+                                                 {u"notes"_s, u"Not"_s},
+                                                 {u"location"_s, u""_s}}}},
                          {u"preview"_s, true},
                          {u"skip_conflicts"_s, false}}});
     }
@@ -432,22 +468,24 @@ private slots:
         awaitFailure<DecodeError>(m_repository->bulk({u"emp-1"_s}, {}, true, true));
     }
 
-    void overtimeAction_sendsACopyWithTheEventsRevision()
+    void overtimeAction_sendsTheEventsRevision()
     {
         const EmployeeCalendarEvent event = EmployeeCalendarEvent::fromJson(
             with(calendarEvent(u"ev/9"_s), u"revision"_s, 12), kCalendarZone);
-        const QJsonObject body{{u"action"_s, u"PAY"_s}, {u"revision"_s, 4}};
         m_bench->answer("POST", u"/company-operations/employees/emp-1/calendar/{id}/overtime"_s,
                         QJsonObject{});
 
-        await(m_repository->overtimeAction(event, body));
+        await(m_repository->overtimeAction(
+            event, {.action = u"PAY"_s, .note = u" Mart "_s, .paidOn = QDate(2026, 3, 18)}));
 
         m_bench->verifyOnlyRequest(
             {"POST",
              u"/company-operations/employees/emp-1/calendar/ev%2F9/overtime"_s,
              {{u"tenant_id"_s, u"t-1"_s}},
-             QJsonObject{{u"action"_s, u"PAY"_s}, {u"revision"_s, 12}}});
-        QCOMPARE(body.value(u"revision"_s), QJsonValue(4));
+             QJsonObject{{u"action"_s, u"PAY"_s},
+                         {u"note"_s, u"Mart"_s},
+                         {u"paid_on"_s, u"2026-03-18"_s},
+                         {u"revision"_s, 12}}});
     }
 
     void labels_keepTheirOrderAndFallBackToTheValue()

@@ -1,3 +1,4 @@
+#include "features/tenant/staff_calendar/data/employee_calendar_bodies.h"
 #include "features/tenant/staff_calendar/domain/bulk_planning_rules.h"
 #include "features/tenant/staff_calendar/domain/calendar_event_rules.h"
 #include "features/tenant/staff_calendar/domain/overtime_rules.h"
@@ -45,9 +46,10 @@ private slots:
         QFETCH(QString, startsAt);
         QFETCH(QString, endsAt);
         QFETCH(int, breakMinutes);
-        const QJsonArray entries = bulk_planning_rules::entries(
-            {.kind = kind, .start = start, .end = end, .breakMinutes = 45, .notes = u" Not "_s},
-            {day});
+        const QJsonArray entries =
+            employee_calendar_bodies::bulkEntries(bulk_planning_rules::entries(
+                {.kind = kind, .start = start, .end = end, .breakMinutes = 45, .notes = u" Not "_s},
+                {day}));
         QCOMPARE(entries.size(), 1);
         const QJsonObject entry = entries.first().toObject();
         QCOMPARE(entry.value(u"starts_at"_s).toString(), startsAt);
@@ -127,7 +129,10 @@ private slots:
     {
         QFETCH(QJsonValue, value);
         QFETCH(QString, shown);
-        QCOMPARE(overtime_rules::figureAsItCame(value), shown);
+        const OvertimeDetails details =
+            OvertimeDetails::fromJson({{u"minutes"_s, value}}, QTimeZone::utc());
+        QVERIFY(details.minutes);
+        QCOMPARE(overtime_rules::figureAsItCame(*details.minutes), shown);
     }
 
     void overtimeState_isPlannedWithoutDetails()
