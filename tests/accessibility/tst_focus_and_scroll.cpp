@@ -247,12 +247,16 @@ private slots:
         QCoreApplication::processEvents();
         QString id;
         for (const WhiteLabelMediaItemModel& item : section->media()) {
-            if (item.isBound == bound && item.category.isBindable())
+            if (item.isBound == bound && item.category.isBindable()) {
                 id = item.id;
+                break;
+            }
         }
         QVERIFY(!id.isEmpty());
-        QWidget* button = shownNamed(window, u"wl_bind_btn_"_s + id).value(0);
-        QVERIFY(button);
+        // The list builds its rows as they come into sight, as a person scrolls to them.
+        scrollToShow(section);
+        QWidget* button = nullptr;
+        QTRY_VERIFY((button = shownNamed(window, u"wl_bind_btn_"_s + id).value(0)));
         scrollToShow(button);
         const auto rowTop = [&] {
             QWidget* row = shownNamed(window, u"wl_media_item_"_s + id).value(0);
