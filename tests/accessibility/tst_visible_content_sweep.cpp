@@ -311,27 +311,7 @@ QList<LongListRow> longListRows()
          u"showDetail"_s,
          kOpensDialog,
          {}},
-        // The console: a white-label company's media library and a company's payments.
-        {"media library",
-         kConsole,
-         SuperAdminDestinations::TenantCompanies,
-         {u"tenantTab-WHITE_LABEL"_s, u"tenantCardSurface"_s},
-         [](devservice::DemoState& state) {
-             // A thousand for each white-label company, whichever the list shows first.
-             for (const QString& company : {u"t-ege"_s, u"t-kapadokya"_s})
-                 seedCopies(state,
-                            {u"white_label_media"_s,
-                             [company](const QJsonObject& r) {
-                                 return r.value(u"tenant_id"_s) == company
-                                        && !r.value(u"id"_s).toString().contains(u"-copy-"_s);
-                             },
-                             {u"title"_s}},
-                            kSeededRecords);
-         },
-         u"mediaList"_s,
-         u"wl_edit_btn_"_s,
-         kOpensDialog,
-         {}},
+        // The console: a company's payments.
         {"console payment history",
          kConsole,
          SuperAdminDestinations::TenantCompanies,

@@ -22,7 +22,6 @@
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/form_submission.h"
-#include "shared/widgets/item_grid.h"
 #include "shared/widgets/progress_spinner.h"
 #include "shared/widgets/secure_document_viewer.h"
 #include "shared/widgets/sideways_scroll_row.h"
@@ -774,26 +773,20 @@ QWidget* WhiteLabelMediaSection::buildList()
         layout->addWidget(text);
         return box;
     }
-    // Rows only for the files in and near sight of the page that scrolls the section, each after
-    // the divider from the one above.
-    auto* list = new ItemGrid(8);
-    m_list = list;
-    list->setObjectName(u"mediaList"_s);
-    list->setItems({.count = int(shown.size()),
-                    .make = [this, shown](int index) -> QWidget* {
-                        QWidget* row = buildRow(shown.at(index));
-                        if (index == 0)
-                            return row;
-                        auto* item = new QWidget;
-                        auto* column = new QVBoxLayout(item);
-                        column->setContentsMargins(0, 0, 0, 0);
-                        column->setSpacing(8);
-                        column->addWidget(mediaDivider());
-                        column->addWidget(row);
-                        return item;
-                    },
-                    .kindOf = [](int index) { return index == 0 ? 0 : 1; }});
-    return list;
+    // Every row is built: a bind or an unbind reads the list again in place, and the rows the
+    // page had scrolled past must keep the heights they had, or what is in sight would move.
+    auto* host = new QWidget;
+    host->setObjectName(u"mediaList"_s);
+    m_list = host;
+    auto* column = new QVBoxLayout(host);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (i > 0)
+            column->addWidget(mediaDivider());
+        column->addWidget(buildRow(shown.at(i)));
+    }
+    return host;
 }
 
 QWidget* WhiteLabelMediaSection::buildRow(const WhiteLabelMediaItemModel& item)
