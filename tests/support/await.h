@@ -17,7 +17,7 @@ namespace velmora::testing {
 // failure. A future still running after `timeoutMs` throws, so a test never hangs.
 template <typename T> T await(QFuture<T> future, int timeoutMs = 5000)
 {
-    QDeadlineTimer deadline(timeoutMs * kSlowBuildFactor);
+    QDeadlineTimer deadline(stretched(timeoutMs));
     while (!future.isFinished() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     if (!future.isFinished())
@@ -35,7 +35,7 @@ template <typename Ready>
 bool waitUntil(Ready ready, const char* what, int timeoutMs = 5000,
                std::source_location where = std::source_location::current())
 {
-    if (QTest::qWaitFor(std::move(ready), timeoutMs * kSlowBuildFactor))
+    if (QTest::qWaitFor(std::move(ready), stretched(timeoutMs)))
         return true;
     QTest::qFail(what, where.file_name(), int(where.line()));
     return false;

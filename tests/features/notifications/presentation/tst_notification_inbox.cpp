@@ -101,8 +101,10 @@ struct BellFixture {
     void openInbox()
     {
         QTest::mouseClick(bell, Qt::LeftButton);
-        QVERIFY(QTest::qWaitFor([this] { return inbox() && inbox()->isVisible(); }, 5000));
-        QVERIFY(QTest::qWaitFor([this] { return controller().status() != Status::Loading; }));
+        QVERIFY(
+            QTest::qWaitFor([this] { return inbox() && inbox()->isVisible(); }, stretched(5000)));
+        QVERIFY(QTest::qWaitFor([this] { return controller().status() != Status::Loading; },
+                                stretched(5000)));
     }
     bool visible(const QString& name) const
     {

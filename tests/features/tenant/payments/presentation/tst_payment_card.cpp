@@ -71,7 +71,8 @@ struct CardFixture {
             return u"no "_s + name;
         const auto before = repo.service().requests().size();
         button->click();
-        if (!QTest::qWaitFor([&] { return repo.service().requests().size() > before; }, 3000))
+        if (!QTest::qWaitFor([&] { return repo.service().requests().size() > before; },
+                             stretched(3000)))
             return u"nothing was asked"_s;
         return QString::fromUtf8(repo.service().last().rawPath);
     }

@@ -535,6 +535,8 @@ private slots:
     {
         HubFixture f(false);
         const QString limit = Money::fromKurus(Money::kLimitKurus).toWireText();
+        // 9,224 debts at the limit are the fewest whose sum passes what 64 bits hold (an answer
+        // of 2.5 MB, far past ApiClient::kParseOnWorkerBytes).
         QJsonArray rows;
         for (int i = 0; i < 9300; ++i)
             rows.append(balance(u"p-gunes"_s, u"b-A"_s, u"A Blok"_s, QString::number(i), limit));

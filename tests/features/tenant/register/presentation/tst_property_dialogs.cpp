@@ -54,7 +54,7 @@ struct FormFixture : RegisterDialogFixture {
     }
     bool settledWith(bool value)
     {
-        if (!QTest::qWaitFor([this] { return result.isFinished(); }, 5000))
+        if (!QTest::qWaitFor([this] { return result.isFinished(); }, stretched(5000)))
             return false;
         return result.result() == value;
     }

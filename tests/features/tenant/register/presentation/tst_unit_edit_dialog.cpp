@@ -52,7 +52,7 @@ struct UnitFixture : RegisterDialogFixture {
     QJsonObject savedBody()
     {
         form()->save();
-        if (!QTest::qWaitFor([this] { return result.isFinished(); }, 5000))
+        if (!QTest::qWaitFor([this] { return result.isFinished(); }, stretched(5000)))
             return {};
         const auto patches = requests("PATCH", kUnitPath);
         return patches.size() == 1 && result.result() ? bodyOf(patches.first()) : QJsonObject();
