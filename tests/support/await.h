@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QFuture>
 #include <QTest>
+#include <QThread>
 #include <source_location>
 #include <stdexcept>
 
@@ -39,6 +40,24 @@ bool waitUntil(Ready ready, const char* what, int timeoutMs = 5000,
         return true;
     QTest::qFail(what, where.file_name(), int(where.line()));
     return false;
+}
+
+// As waitUntil, for a test whose point is that this thread is busy while another works: it runs
+// no event loop meanwhile, and only looks again and again until `ready` holds (`ready` may hand
+// over the one thing the test lets through).
+template <typename Ready>
+bool busyWaitUntil(Ready ready, const char* what, int timeoutMs = 5000,
+                   std::source_location where = std::source_location::current())
+{
+    const QDeadlineTimer deadline(stretched(timeoutMs));
+    while (!ready()) {
+        if (deadline.hasExpired()) {
+            QTest::qFail(what, where.file_name(), int(where.line()));
+            return false;
+        }
+        QThread::msleep(1);
+    }
+    return true;
 }
 
 // The failure a future ended with, as type E; fails when it succeeded or failed otherwise.
