@@ -152,7 +152,7 @@ inline bool lookThroughChoices(QWidget* page, const std::function<bool()>& settl
             continue;
         QTest::mouseClick(chosen, Qt::LeftButton, {}, chosen->rect().center());
         QCoreApplication::processEvents();
-        if (!QTest::qWaitFor(settled, 20000))
+        if (!QTest::qWaitFor(settled, stretched(20000)))
             return false;
         settlePendingLayouts();
         QCoreApplication::processEvents();

@@ -641,7 +641,7 @@ private:
     {
         QWidget* found = nullptr;
         if (QTest::qWaitFor([&] { return (found = shownNamed(window, name).value(0)); },
-                            kContentLoadTimeoutMs))
+                            stretched(kContentLoadTimeoutMs)))
             return found;
         shownWidgets(window);
         QTest::qFail(qPrintable(u"no shown "_s + name), __FILE__, __LINE__);

@@ -1,6 +1,8 @@
+#include "await.h"
 #include "plugins/network/qt_http_transport.h"
 #include "test_registry.h"
 
+#include <atomic>
 #include <memory>
 #include <QSemaphore>
 #include <QTcpServer>
@@ -9,6 +11,7 @@
 #include <QtTest>
 
 using namespace velmora;
+using velmora::testing::busyWaitUntil;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -31,8 +34,8 @@ public:
     }
 
     QUrl url() const { return QUrl(u"http://127.0.0.1:%1/big"_s.arg(m_port)); }
-    // Waits until the whole answer has left the server for the wire.
-    bool waitUntilSent() { return m_sent.tryAcquire(1, 30000); }
+    // How many requests have arrived whole.
+    int heard() const { return m_heard; }
 
 protected:
     void run() override
@@ -44,16 +47,15 @@ protected:
         QObject::connect(&server, &QTcpServer::newConnection, &server, [&] {
             QTcpSocket* socket = server.nextPendingConnection();
             QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, &body] {
-                if (!socket->readAll().contains("\r\n\r\n") || !m_answers)
+                if (!socket->readAll().contains("\r\n\r\n"))
+                    return;
+                ++m_heard;
+                if (!m_answers)
                     return;
                 socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
                               "Content-Length: "
                               + QByteArray::number(body.size()) + "\r\n\r\n");
                 socket->write(body);
-                QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [this, socket] {
-                    if (socket->bytesToWrite() == 0)
-                        m_sent.release();
-                });
             });
         });
         m_ready.release();
@@ -65,7 +67,7 @@ private:
     bool m_answers;
     quint16 m_port = 0;
     QSemaphore m_ready;
-    QSemaphore m_sent;
+    std::atomic<int> m_heard = 0;
 };
 
 // What an exchange has reported so far.
@@ -111,10 +113,10 @@ private slots:
         heard.exchange = transport.start(get(server.url()), heard.events(), &owner);
         QVERIFY(heard.exchange);
 
-        // This thread does something else while the answer comes in (however long the machine
-        // takes to send it), and a little after: the last bytes still in the socket's buffers.
-        QVERIFY(server.waitUntilSent());
-        QThread::msleep(300);
+        // This thread does something else, running no event loop, until the network thread has
+        // gathered the whole answer (however long the machine takes to send it).
+        QVERIFY(busyWaitUntil([&] { return heard.exchange->bytesAvailable() == kBytes; },
+                              "the answer did not arrive while this thread was busy"));
         QTRY_COMPARE(heard.finished, 1);
         // Told once of the arrival, by then the whole body was there, taken in one piece.
         QCOMPARE(heard.arriving, 1);
@@ -136,7 +138,7 @@ private slots:
         QObject owner;
         Heard heard;
         heard.exchange = transport.start(get(server.url()), heard.events(), &owner);
-        QTest::qWait(50); // on the wire, waiting
+        QTRY_COMPARE(server.heard(), 1); // on the wire, waiting
         QVERIFY(heard.exchange->isRunning());
 
         heard.exchange->abort();
@@ -146,8 +148,15 @@ private slots:
         const auto broke = heard.exchange->breakage();
         QVERIFY(broke);
         QCOMPARE(broke->kind, HttpErrorKind::Cancel);
-        // The reply's own end on the network thread is not reported a second time.
-        QTest::qWait(100);
+        // The reply's own end on the network thread is not reported a second time: it was told
+        // here before the network thread took up an exchange asked after the abort, and so
+        // before that one's end.
+        ServerThread answering(0, true);
+        QObject another;
+        Heard next;
+        next.exchange = transport.start(get(answering.url()), next.events(), &another);
+        QTRY_COMPARE(next.finished, 1);
+        next.exchange->release();
         QCOMPARE(heard.count(), 1);
     }
 
@@ -158,18 +167,20 @@ private slots:
         auto owner = std::make_unique<QObject>();
         Heard heard;
         heard.exchange = transport.start(get(server.url()), heard.events(), owner.get());
-        QThread::msleep(100); // the answer arrives meanwhile; its events wait for this thread
+        // The answer arrives meanwhile; its events wait for this thread, which runs no loop.
+        QVERIFY(busyWaitUntil([&] { return heard.exchange->bytesAvailable() == 1024 * 1024; },
+                              "the answer did not arrive"));
         owner.reset();
-        QTest::qWait(200);
-        QCOMPARE(heard.count(), 0);
 
-        // The transport goes on serving others.
+        // The transport goes on serving others; by the end of the next exchange, everything the
+        // first one's network side did has been told here, or to nobody.
         QObject another;
         Heard next;
         next.exchange = transport.start(get(server.url()), next.events(), &another);
         QTRY_COMPARE(next.finished, 1);
         QCOMPARE(next.exchange->readAll().size(), 1024 * 1024);
         next.exchange->release();
+        QCOMPARE(heard.count(), 0);
     }
 };
 

@@ -207,13 +207,24 @@ private slots:
         SecretServiceStorage store(opensslCrypto(), u"Velmora-busy"_s);
         await(store.write(u"k"_s, u"meşgul"_s, kOwner), kSecretServiceStorageTimeoutMs);
         SecretServiceStorage fresh(opensslCrypto(), u"Velmora-busy"_s);
+        const QObjectList before = QCoreApplication::instance()->children();
         auto read = fresh.read(u"k"_s, kOwner);
-        // Far longer than the whole read takes; this thread runs no event loop meanwhile.
-        QThread::msleep(3000);
-        QVERIFY(!read.isFinished());
-        // One pass over what was posted here meanwhile: the answer, and nothing to go on with.
-        QCoreApplication::sendPostedEvents();
-        QVERIFY(read.isFinished());
+        // The answer comes back through an object of this thread's that the read made (the relay
+        // of settledOnCallingThread, which the application owns).
+        QObject* handOver = nullptr;
+        for (QObject* child : QCoreApplication::instance()->children()) {
+            if (!before.contains(child))
+                handOver = child;
+        }
+        QVERIFY2(handOver, "the read made no object to hand its answer over through");
+        // This thread runs no event loop meanwhile: of what is posted here it delivers only what
+        // comes to that object, the answer, and nothing a round trip could wait for.
+        QVERIFY(busyWaitUntil(
+            [&] {
+                QCoreApplication::sendPostedEvents(handOver, QEvent::MetaCall);
+                return read.isFinished();
+            },
+            "the read did not end while its thread was busy", kSecretServiceStorageTimeoutMs));
         QCOMPARE(read.result(), std::optional(u"meşgul"_s));
         await(store.remove(u"k"_s, kOwner), kSecretServiceStorageTimeoutMs);
     }

@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QFuture>
 #include <QTest>
+#include <QThread>
 #include <source_location>
 #include <stdexcept>
 
@@ -17,7 +18,7 @@ namespace velmora::testing {
 // failure. A future still running after `timeoutMs` throws, so a test never hangs.
 template <typename T> T await(QFuture<T> future, int timeoutMs = 5000)
 {
-    QDeadlineTimer deadline(timeoutMs * kSlowBuildFactor);
+    QDeadlineTimer deadline(stretched(timeoutMs));
     while (!future.isFinished() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     if (!future.isFinished())
@@ -35,10 +36,28 @@ template <typename Ready>
 bool waitUntil(Ready ready, const char* what, int timeoutMs = 5000,
                std::source_location where = std::source_location::current())
 {
-    if (QTest::qWaitFor(std::move(ready), timeoutMs * kSlowBuildFactor))
+    if (QTest::qWaitFor(std::move(ready), stretched(timeoutMs)))
         return true;
     QTest::qFail(what, where.file_name(), int(where.line()));
     return false;
+}
+
+// As waitUntil, for a test whose point is that this thread is busy while another works: it runs
+// no event loop meanwhile, and only looks again and again until `ready` holds (`ready` may hand
+// over the one thing the test lets through).
+template <typename Ready>
+bool busyWaitUntil(Ready ready, const char* what, int timeoutMs = 5000,
+                   std::source_location where = std::source_location::current())
+{
+    const QDeadlineTimer deadline(stretched(timeoutMs));
+    while (!ready()) {
+        if (deadline.hasExpired()) {
+            QTest::qFail(what, where.file_name(), int(where.line()));
+            return false;
+        }
+        QThread::msleep(1);
+    }
+    return true;
 }
 
 // The failure a future ended with, as type E; fails when it succeeded or failed otherwise.

@@ -1,6 +1,7 @@
 #include "client_traffic.h"
 
 #include "core/network/api_interceptor.h"
+#include "slow_build.h"
 
 #include <QSet>
 #include <QtTest>
@@ -45,7 +46,7 @@ void runQueuedEvents()
 template <typename Done> bool waitPastQueuedEvents(Done done, int timeoutMs)
 {
     runQueuedEvents();
-    if (!QTest::qWaitFor(done, timeoutMs))
+    if (!QTest::qWaitFor(done, stretched(timeoutMs)))
         return false;
     runQueuedEvents();
     return done();

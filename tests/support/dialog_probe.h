@@ -1,5 +1,6 @@
 #pragma once
 
+#include "named_widget.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/dropdown_menu.h"

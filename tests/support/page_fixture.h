@@ -17,6 +17,20 @@
 
 namespace velmora::testing {
 
+// Waits until the load of the view `shown()` returns has settled, for a view a test opens without
+// a PageFixture (a sheet or dialog: none until it is open); fails the test when it does not.
+template <typename Shown>
+bool loadSettled(Shown shown, int timeoutMs = 5000,
+                 std::source_location where = std::source_location::current())
+{
+    return waitUntil(
+        [&shown] {
+            const auto* view = shown();
+            return view && !view->load().isLoading();
+        },
+        "the view's load did not settle", timeoutMs, where);
+}
+
 // A workspace page under test: the scripted service and its client, the workspace's context,
 // and the page shown on a window of its own. open() builds the page from its Arguments (and what
 // its constructor takes after the parent) and waits for its first load to settle, through the

@@ -12,4 +12,11 @@ inline constexpr int kSlowBuildFactor = 10;
 inline constexpr int kSlowBuildFactor = 1;
 #endif
 
+// A bound written for a plain build, stretched for this one: for the waits that take their bound
+// as given (QTest::qWaitFor, QSignalSpy::wait, a semaphore's tryAcquire, QThread::wait).
+constexpr int stretched(int timeoutMs)
+{
+    return timeoutMs * kSlowBuildFactor;
+}
+
 } // namespace velmora::testing

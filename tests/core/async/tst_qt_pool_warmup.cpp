@@ -23,7 +23,7 @@ private slots:
         std::atomic<int> ran = 0;
         for (int i = 0; i < qtPool->maxThreadCount(); ++i)
             qtPool->start([&ran] { ++ran; });
-        QVERIFY(qtPool->waitForDone(5000));
+        QVERIFY(qtPool->waitForDone(testing::stretched(5000)));
         QCOMPARE(ran.load(), qtPool->maxThreadCount());
     }
 };

@@ -22,7 +22,7 @@ namespace {
 template <typename T> QString failureOf(QFuture<T> future)
 {
     // Reads settle on this thread's event loop: it has to run for them.
-    if (!QTest::qWaitFor([&future] { return future.isFinished(); }, 5000))
+    if (!QTest::qWaitFor([&future] { return future.isFinished(); }, stretched(5000)))
         return u"not settled"_s;
     try {
         future.waitForFinished();

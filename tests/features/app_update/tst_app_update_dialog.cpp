@@ -1,6 +1,7 @@
 #include "await.h"
 #include "features/app_update/presentation/app_update_dialog.h"
 #include "features/app_update/presentation/update_progress_bar.h"
+#include "named_widget.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/modal_barrier.h"
@@ -45,13 +46,9 @@ private:
     }
     AppUpdateDialog* dialog() const { return m_window->findChild<AppUpdateDialog*>(); }
     ModalBarrier* barrier() const { return m_window->findChild<ModalBarrier*>(); }
-    template <typename T = QWidget> T* find(const QString& name) const
-    {
-        return m_window->findChild<T*>(name);
-    }
     QString text(const QString& name) const
     {
-        auto* label = find<QLabel>(name);
+        auto* label = m_window->findChild<QLabel*>(name);
         return label && label->isVisible() ? label->text() : QString();
     }
     // The labels of the footer's buttons as the user sees them.
@@ -113,9 +110,10 @@ private slots:
                  mandatory ? u"Bu sürüm güvenli çalışmaya devam etmek için zorunludur."_s
                            : QString());
         QCOMPARE(text(u"updateNotes"_s), u"Hata düzeltmeleri."_s);
-        QVERIFY(!find(u"updateProgress"_s)->isVisible());
+        QVERIFY(!findNamed(m_window.get(), u"updateProgress"_s)->isVisible());
         QCOMPARE(visibleActions(), actions);
-        QCOMPARE(find<ActionButton>(u"updateInstallButton"_s)->iconName(), u"download"_s);
+        QCOMPARE(findNamed<ActionButton>(m_window.get(), u"updateInstallButton"_s)->iconName(),
+                 u"download"_s);
         QCOMPARE(barrier()->dialog()->width(), AppUpdateDialog::kWidth);
     }
 
@@ -150,7 +148,7 @@ private slots:
     void later_closesTheOptionalDialogWithoutInstalling()
     {
         open(false);
-        QTest::mouseClick(find(u"updateLaterButton"_s), Qt::LeftButton);
+        QTest::mouseClick(findNamed(m_window.get(), u"updateLaterButton"_s), Qt::LeftButton);
         await(m_closed);
         QTRY_VERIFY(!dialog());
         QVERIFY(m_fixture->server.requests().isEmpty());
@@ -170,14 +168,14 @@ private slots:
         QFETCH(QStringList, startedActions);
         serveSlowly(kAppUpdateDialogInstaller);
         open(mandatory);
-        QTest::mouseClick(find(u"updateInstallButton"_s), Qt::LeftButton);
+        QTest::mouseClick(findNamed(m_window.get(), u"updateInstallButton"_s), Qt::LeftButton);
 
         // Before the first byte: the waiting bar and the preparing text; nothing closes it.
-        QVERIFY(find(u"updateProgress"_s)->isVisible());
-        QVERIFY(find(u"updateProgressWaiting"_s)->isVisible());
+        QVERIFY(findNamed(m_window.get(), u"updateProgress"_s)->isVisible());
+        QVERIFY(findNamed(m_window.get(), u"updateProgressWaiting"_s)->isVisible());
         QCOMPARE(text(u"updateProgressText"_s), u"Güncelleme hazırlanıyor…"_s);
         QCOMPARE(visibleActions(), QStringList{u"Şimdi güncelle"_s});
-        QVERIFY(!find(u"updateInstallButton"_s)->isEnabled());
+        QVERIFY(!findNamed(m_window.get(), u"updateInstallButton"_s)->isEnabled());
         pressEscape();
         QTest::mouseClick(barrier(), Qt::LeftButton, {}, QPoint(5, 5));
 
@@ -186,19 +184,22 @@ private slots:
         QTRY_VERIFY(percent.match(text(u"updateProgressText"_s)).hasMatch());
         const int shown = percent.match(text(u"updateProgressText"_s)).captured(1).toInt();
         QVERIFY(shown >= 0 && shown <= 100);
-        auto* bar = find<UpdateProgressBar>(u"updateProgressBar"_s);
+        auto* bar = findNamed<UpdateProgressBar>(m_window.get(), u"updateProgressBar"_s);
         QVERIFY(bar->isVisible());
         QCOMPARE(qRound(bar->value() * 100.0 / UpdateProgressBar::kSteps), shown);
         QVERIFY(!m_closed.isFinished());
 
-        QTRY_VERIFY_WITH_TIMEOUT(find(u"updateStarted"_s)->isVisible(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(findNamed(m_window.get(), u"updateStarted"_s)->isVisible(), 15000);
         QCOMPARE(text(u"updateStarted"_s),
                  u"Kurulum başlatıldı. Gerekirse uygulamayı kapatmanız istenecek; kurulumdan "
                  u"sonra yeniden açılır."_s);
-        QVERIFY(!find(u"updateProgress"_s)->isVisible());
+        QVERIFY(!findNamed(m_window.get(), u"updateProgress"_s)->isVisible());
         QCOMPARE(visibleActions(), startedActions);
         // The dialog grew with its note instead of hiding it below the fold.
-        QTRY_COMPARE(find<QScrollArea>(u"appModalBody"_s)->verticalScrollBar()->maximum(), 0);
+        QTRY_COMPARE(findNamed<QScrollArea>(m_window.get(), u"appModalBody"_s)
+                         ->verticalScrollBar()
+                         ->maximum(),
+                     0);
         QCOMPARE(m_fixture->launcher->starts.size(), 1);
         QCOMPARE(m_fixture->launcher->starts.first().arguments, kSilentSwitches);
 
@@ -209,9 +210,9 @@ private slots:
         QCOMPARE(m_closed.isFinished(), !mandatory);
         if (mandatory) {
             m_fixture->serveInstaller(6, kAppUpdateDialogInstaller);
-            QTest::mouseClick(find(u"updateReopenButton"_s), Qt::LeftButton);
+            QTest::mouseClick(findNamed(m_window.get(), u"updateReopenButton"_s), Qt::LeftButton);
             QTRY_COMPARE_WITH_TIMEOUT(m_fixture->launcher->starts.size(), 2, 15000);
-            QTRY_VERIFY(find(u"updateReopenButton"_s)->isEnabled());
+            QTRY_VERIFY(findNamed(m_window.get(), u"updateReopenButton"_s)->isEnabled());
             QVERIFY(!m_closed.isFinished());
         }
     }
@@ -232,8 +233,8 @@ private slots:
         QFETCH(QStringList, endActions);
         m_fixture->serveInstaller(6, kAppUpdateDialogInstaller);
         open(true);
-        QTest::mouseClick(find(u"updateInstallButton"_s), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(find(u"updateStarted"_s)->isVisible(), 15000);
+        QTest::mouseClick(findNamed(m_window.get(), u"updateInstallButton"_s), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(findNamed(m_window.get(), u"updateStarted"_s)->isVisible(), 15000);
 
         // The second download: slow, then an answer of `secondStatus`.
         const QByteArray installer = kAppUpdateDialogInstaller;
@@ -246,19 +247,20 @@ private slots:
                                     else
                                         responder.detail(secondStatus, u"bakımda"_s);
                                 });
-        QTest::mouseClick(find(u"updateReopenButton"_s), Qt::LeftButton);
+        QTest::mouseClick(findNamed(m_window.get(), u"updateReopenButton"_s), Qt::LeftButton);
         QCOMPARE(visibleActions(), QStringList{u"Şimdi güncelle"_s});
-        QVERIFY(!find(u"updateInstallButton"_s)->isEnabled());
-        QVERIFY(!find(u"updateStarted"_s)->isVisible());
-        QVERIFY(find(u"updateProgress"_s)->isVisible());
+        QVERIFY(!findNamed(m_window.get(), u"updateInstallButton"_s)->isEnabled());
+        QVERIFY(!findNamed(m_window.get(), u"updateStarted"_s)->isVisible());
+        QVERIFY(findNamed(m_window.get(), u"updateProgress"_s)->isVisible());
 
         if (secondStatus == 200) {
             QTRY_COMPARE_WITH_TIMEOUT(m_fixture->launcher->starts.size(), 2, 15000);
-            QTRY_VERIFY(find(u"updateStarted"_s)->isVisible());
+            QTRY_VERIFY(findNamed(m_window.get(), u"updateStarted"_s)->isVisible());
         } else {
-            QTRY_VERIFY_WITH_TIMEOUT(find(u"updateError"_s)->isVisible(), 15000);
-            QVERIFY(!find(u"updateStarted"_s)->isVisible());
-            QVERIFY(find(u"updateInstallButton"_s)->isEnabled());
+            QTRY_VERIFY_WITH_TIMEOUT(findNamed(m_window.get(), u"updateError"_s)->isVisible(),
+                                     15000);
+            QVERIFY(!findNamed(m_window.get(), u"updateStarted"_s)->isVisible());
+            QVERIFY(findNamed(m_window.get(), u"updateInstallButton"_s)->isEnabled());
             QCOMPARE(m_fixture->launcher->starts.size(), 1);
         }
         QCOMPARE(visibleActions(), endActions);
@@ -288,19 +290,19 @@ private slots:
                 responder.raw(served, status, "application/octet-stream");
             });
         open(false);
-        QTest::mouseClick(find(u"updateInstallButton"_s), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(find(u"updateError"_s)->isVisible(), 15000);
+        QTest::mouseClick(findNamed(m_window.get(), u"updateInstallButton"_s), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(findNamed(m_window.get(), u"updateError"_s)->isVisible(), 15000);
         QCOMPARE(text(u"updateError"_s),
                  u"Güncelleme tamamlanamadı. İnternet bağlantınızı ve boş depolama alanını kontrol "
                  u"edip tekrar deneyin."_s);
         QVERIFY(m_fixture->launcher->starts.isEmpty());
         QCOMPARE(visibleActions(), (QStringList{u"Daha sonra"_s, u"Şimdi güncelle"_s}));
-        QVERIFY(find(u"updateInstallButton"_s)->isEnabled());
+        QVERIFY(findNamed(m_window.get(), u"updateInstallButton"_s)->isEnabled());
 
         m_fixture->serveInstaller(6, kAppUpdateDialogInstaller);
-        QTest::mouseClick(find(u"updateInstallButton"_s), Qt::LeftButton);
-        QVERIFY(!find(u"updateError"_s)->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(find(u"updateStarted"_s)->isVisible(), 15000);
+        QTest::mouseClick(findNamed(m_window.get(), u"updateInstallButton"_s), Qt::LeftButton);
+        QVERIFY(!findNamed(m_window.get(), u"updateError"_s)->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(findNamed(m_window.get(), u"updateStarted"_s)->isVisible(), 15000);
         QCOMPARE(m_fixture->launcher->starts.size(), 1);
     }
 };

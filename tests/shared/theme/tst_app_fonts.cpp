@@ -31,7 +31,7 @@ private slots:
         std::unique_ptr<QThread> worker(QThread::create(
             [&added] { added = addAppFontFiles(qEnvironmentVariable("VELMORA_DATA_DIR")); }));
         worker->start();
-        QVERIFY(worker->wait(QDeadlineTimer(30'000)));
+        QVERIFY(worker->wait(QDeadlineTimer(testing::stretched(30'000))));
         QVERIFY(added);
         substituteBrandFontFamily();
     }

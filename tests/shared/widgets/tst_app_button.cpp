@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <memory>
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QEnterEvent>
 #include <QHBoxLayout>
@@ -29,6 +30,16 @@ struct PaintCounter : QObject {
         return false;
     }
 };
+
+// How many timers `object` and everything it holds keep running.
+qsizetype runningTimers(QObject* object)
+{
+    auto* dispatcher = QAbstractEventDispatcher::instance();
+    qsizetype timers = dispatcher->registeredTimers(object).size();
+    for (QObject* part : object->findChildren<QObject*>())
+        timers += dispatcher->registeredTimers(part).size();
+    return timers;
+}
 
 void hover(QWidget* widget)
 {
@@ -307,9 +318,9 @@ private slots:
         QTRY_COMPARE(button->hoverScale(), 1.0);
         QTRY_VERIFY(!button->isAnimating());
         QVERIFY(counter.paints > 0);
-        counter.paints = 0;
-        QTest::qWait(3 * ActionButton::kHoverAnimationMs);
-        QCOMPARE(counter.paints, 0);
+        // Nothing is left that would paint it again: neither animation of its own runs (above),
+        // and neither it nor anything it holds keeps a timer.
+        QCOMPARE(runningTimers(button), 0);
     }
 
     // A loading button spins only while it is on screen; hidden, it keeps no timer running.

@@ -270,12 +270,14 @@ private slots:
         page.show();
         QTRY_VERIFY(red->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        // What the window shows, not a fresh rendering (grab() paints a panel even where the
-        // screen would not).
-        QTest::qWait(20);
-        const QImage picture = page.screen()->grabWindow(page.winId()).toImage();
-        const QPoint centre = red->mapTo(&page, QPoint(20, 20)) * picture.devicePixelRatio();
-        QCOMPARE(picture.pixelColor(centre), QColor(Qt::red));
+        // What the window shows once it has been painted, not a fresh rendering (grab() paints a
+        // panel even where the screen would not).
+        const auto shownAtRed = [&] {
+            const QImage picture = page.screen()->grabWindow(page.winId()).toImage();
+            return picture.pixelColor(red->mapTo(&page, QPoint(20, 20))
+                                      * picture.devicePixelRatio());
+        };
+        QTRY_COMPARE(shownAtRed(), QColor(Qt::red));
         QVERIFY(!inner->graphicsEffect());
 
         // Taken off the panel, it casts its shadow again.

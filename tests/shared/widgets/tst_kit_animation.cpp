@@ -1,14 +1,17 @@
 #include "shared/widgets/kit_animation.h"
 #include "test_registry.h"
 
-#include <QElapsedTimer>
+#include <algorithm>
+#include <memory>
+#include <QAbstractEventDispatcher>
 #include <QtTest>
 
 using namespace velmora;
 
 namespace {
 
-// Counts the frames of Qt's shared animation timer: the timer events of its driver.
+// Counts the frames of Qt's shared animation timer: the timer events of its driver. Make it
+// before the animations it watches start.
 class AnimationFrames final : public QObject {
 public:
     AnimationFrames() { qApp->installEventFilter(this); }
@@ -20,25 +23,29 @@ public:
     {
         if (event->type() == QEvent::Timer) {
             const QByteArray name = watched->metaObject()->className();
-            if (name == "QUnifiedTimer" || name == "QDefaultAnimationDriver")
+            if (name == "QUnifiedTimer" || name == "QDefaultAnimationDriver") {
                 ++count;
+                if (!m_drivers.contains(watched))
+                    m_drivers.append(watched);
+            }
         }
         return false;
     }
 
-    // Whether a stretch of 200 ms without a frame comes within two seconds.
-    bool goQuiet()
+    // Whether the timer has stopped for good: frames came, and none of what they came to holds
+    // a timer any more, so none comes again until an animation starts one.
+    bool isQuiet() const
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 2000) {
-            count = 0;
-            QTest::qWait(200);
-            if (count == 0)
-                return true;
-        }
-        return false;
+        auto* dispatcher = QAbstractEventDispatcher::instance();
+        return !m_drivers.isEmpty()
+               && std::all_of(m_drivers.cbegin(), m_drivers.cend(), [dispatcher](QObject* driver) {
+                      return dispatcher->registeredTimers(driver).isEmpty();
+                  });
     }
+
+private:
+    // Qt's per-thread timer objects, which live as long as the thread.
+    QList<QObject*> m_drivers;
 };
 
 template <typename Animation> void prepare(Animation& animation)
@@ -52,32 +59,38 @@ enum class Ending { Stopped, Deleted };
 
 // One animation stops after its frames have begun, which queues the timer's stop; in the same
 // turn another starts, and something queued in between ends that one before its first frame.
-template <typename Animation> bool timerGoesQuietAfter(Ending ending)
+// Returns once that end has run, with the frames counted from there on.
+template <typename Animation> bool endEarly(Ending ending, AnimationFrames& frames)
 {
-    AnimationFrames frames;
     Animation first;
     prepare(first);
     first.start();
-    if (!QTest::qWaitFor([&] { return first.currentTime() > 0; }))
+    if (!QTest::qWaitFor([&] { return first.currentTime() > 0; }, testing::stretched(5000)))
         return false;
 
-    auto* second = new Animation;
-    prepare(*second);
+    // Shared with the end queued below, which would outlive this were the wait to give up.
+    struct Second {
+        std::unique_ptr<Animation> animation = std::make_unique<Animation>();
+        bool ended = false;
+    };
+    auto second = std::make_shared<Second>();
+    prepare(*second->animation);
     first.stop();
     QMetaObject::invokeMethod(
         qApp,
         [second, ending] {
             if (ending == Ending::Deleted)
-                delete second;
+                second->animation.reset();
             else
-                second->stop();
+                second->animation->stop();
+            second->ended = true;
         },
         Qt::QueuedConnection);
-    second->start();
-    const bool quiet = frames.goQuiet();
-    if (ending == Ending::Stopped)
-        delete second;
-    return quiet;
+    second->animation->start();
+    if (!QTest::qWaitFor([&] { return second->ended; }, testing::stretched(5000)))
+        return false;
+    frames.count = 0;
+    return true;
 }
 
 // The rows both early-end tests run through.
@@ -94,26 +107,31 @@ class TestKitAnimation : public QObject {
     Q_OBJECT
 
 private slots:
-    // The premise: Qt's own animations leave its timer running with nothing to animate.
+    // The premise: Qt's own animations leave its timer running with nothing to animate, frame
+    // after frame.
     void earlyEnd_leavesQtsTimerRunning()
     {
         QFETCH(Ending, ending);
-        if (timerGoesQuietAfter<QVariantAnimation>(ending))
+        AnimationFrames frames;
+        QVERIFY(endEarly<QVariantAnimation>(ending, frames));
+        QTRY_VERIFY(frames.isQuiet() || frames.count >= 10);
+        if (frames.isQuiet())
             QSKIP("This Qt stops its animation timer by itself.");
         // Any later animation that runs to its end takes the stray timer down again.
-        AnimationFrames frames;
         QVariantAnimation next;
         prepare(next);
         next.setDuration(20);
         next.start();
-        QVERIFY(frames.goQuiet());
+        QTRY_VERIFY(frames.isQuiet());
     }
     void earlyEnd_leavesQtsTimerRunning_data() { earlyEndRows(); }
 
     void earlyEnd_theKitsTimerGoesQuiet()
     {
         QFETCH(Ending, ending);
-        QVERIFY(timerGoesQuietAfter<KitAnimation>(ending));
+        AnimationFrames frames;
+        QVERIFY(endEarly<KitAnimation>(ending, frames));
+        QTRY_VERIFY(frames.isQuiet());
     }
     void earlyEnd_theKitsTimerGoesQuiet_data() { earlyEndRows(); }
 
@@ -124,11 +142,11 @@ private slots:
         prepare(animation);
         animation.setLoopCount(-1);
         animation.start();
-        QTest::qWait(200);
-        QVERIFY(frames.count > 0);
+        QTRY_VERIFY(frames.count >= 10);
         QVERIFY(animation.state() == QAbstractAnimation::Running);
+        QVERIFY(!frames.isQuiet());
         animation.stop();
-        QVERIFY(frames.goQuiet());
+        QTRY_VERIFY(frames.isQuiet());
     }
 };
 

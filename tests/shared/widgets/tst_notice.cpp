@@ -1,4 +1,5 @@
 #include "../../support/await.h"
+#include "named_widget.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/app_modal.h"
@@ -15,6 +16,7 @@
 #include <QtTest>
 
 using namespace velmora;
+using velmora::testing::findNamed;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -47,10 +49,6 @@ struct Shown {
         closed = showNotice(window.get(), notice);
     }
 
-    template <typename T = QWidget> T* find(const QString& name) const
-    {
-        return window->findChild<T*>(name);
-    }
     ModalBarrier* barrier() const { return window->findChild<ModalBarrier*>(); }
     AppModal* dialog() const { return window->findChild<AppModal*>(); }
 };
@@ -103,16 +101,16 @@ private slots:
         QPointer<ModalBarrier> barrier = shown.barrier();
         QVERIFY(barrier && barrier->isVisible());
         // A notice that must be read offers no close button beside its own.
-        QCOMPARE(shown.find(u"appModalClose"_s) && shown.find(u"appModalClose"_s)->isVisible(),
-                 dismissible);
+        auto* closeButton = shown.window->findChild<QWidget*>(u"appModalClose"_s);
+        QCOMPARE(closeButton && closeButton->isVisible(), dismissible);
         if (how == u"button")
-            QTest::mouseClick(shown.find(u"quotaConfirm"_s), Qt::LeftButton);
+            QTest::mouseClick(findNamed(shown.window.get(), u"quotaConfirm"_s), Qt::LeftButton);
         else if (how == u"escape")
             QTest::keyClick(barrier, Qt::Key_Escape);
         else if (how == u"barrier")
             QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(6, 6));
         else if (how == u"close")
-            QTest::mouseClick(shown.find(u"appModalClose"_s), Qt::LeftButton);
+            QTest::mouseClick(findNamed(shown.window.get(), u"appModalClose"_s), Qt::LeftButton);
         else
             shown.window.reset();
         if (closes) {
@@ -122,7 +120,7 @@ private slots:
             QCoreApplication::processEvents();
             QVERIFY(!shown.closed.isFinished());
             QVERIFY(barrier && barrier->isVisible());
-            QTest::mouseClick(shown.find(u"quotaConfirm"_s), Qt::LeftButton);
+            QTest::mouseClick(findNamed(shown.window.get(), u"quotaConfirm"_s), Qt::LeftButton);
             testing::await(shown.closed);
         }
     }
@@ -149,14 +147,14 @@ private slots:
         QCOMPARE(dialog->title(), u"Kota Uyarısı"_s);
         QCOMPARE(dialog->subtitle(), u"Ek faturalandırma"_s);
         QCOMPARE(dialog->maxWidth(), 480);
-        auto* text = shown.find<TokenLabel>(u"quotaText"_s);
+        auto* text = findNamed<TokenLabel>(shown.window.get(), u"quotaText"_s);
         QVERIFY(text);
         QCOMPARE(dialog->body(), text);
         // What a notice tells may hold a record as it was typed: never read as markup.
         QCOMPARE(text->textFormat(), Qt::PlainText);
         QCOMPARE(text->text(), u"Sınır <b>aşıldı</b>."_s);
         QVERIFY(text->wordWrap());
-        auto* button = shown.find<QAbstractButton>(u"quotaConfirm"_s);
+        auto* button = findNamed<QAbstractButton>(shown.window.get(), u"quotaConfirm"_s);
         QVERIFY(button);
         QCOMPARE(button->text(), u"Anladım"_s);
         QCOMPARE(qobject_cast<AppButton*>(button) != nullptr, filled);
@@ -192,11 +190,11 @@ private slots:
         AppModal* dialog = shown.dialog();
         QVERIFY(dialog);
         QCOMPARE(dialog->body(), detail);
-        QVERIFY(!shown.find(u"noticeText"_s));
-        auto* button = shown.find<TextButton>(u"noticeButton"_s);
+        QVERIFY(!shown.window->findChild<QWidget*>(u"noticeText"_s));
+        auto* button = findNamed<TextButton>(shown.window.get(), u"noticeButton"_s);
         QVERIFY(button);
         QCOMPARE(button->text(), u"Kapat"_s);
-        QVERIFY(!shown.find(u"appModalClose"_s));
+        QVERIFY(!shown.window->findChild<QWidget*>(u"appModalClose"_s));
         QTest::mouseClick(button, Qt::LeftButton);
         testing::await(shown.closed);
     }

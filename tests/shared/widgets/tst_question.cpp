@@ -1,4 +1,5 @@
 #include "../../support/await.h"
+#include "named_widget.h"
 #include "shared/kit/readable_ink.h"
 #include "shared/kit/status_tone_color.h"
 #include "shared/kit/tint_box.h"
@@ -21,6 +22,7 @@
 #include <QtTest>
 
 using namespace velmora;
+using velmora::testing::findNamed;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -52,10 +54,6 @@ struct Asked {
         answer = askQuestion(window.get(), question);
     }
 
-    template <typename T = QWidget> T* find(const QString& name) const
-    {
-        return window->findChild<T*>(name);
-    }
     ModalBarrier* barrier() const { return window->findChild<ModalBarrier*>(); }
     AppModal* dialog() const { return window->findChild<AppModal*>(); }
 };
@@ -109,15 +107,15 @@ private slots:
         QVERIFY(barrier && barrier->isVisible());
         QVERIFY(!asked.answer.isFinished());
         if (how == u"confirm") {
-            QTest::mouseClick(asked.find(u"confirmArchive"_s), Qt::LeftButton);
+            QTest::mouseClick(findNamed(asked.window.get(), u"confirmArchive"_s), Qt::LeftButton);
         } else if (how == u"cancel") {
-            QTest::mouseClick(asked.find(u"cancelArchive"_s), Qt::LeftButton);
+            QTest::mouseClick(findNamed(asked.window.get(), u"cancelArchive"_s), Qt::LeftButton);
         } else if (how == u"escape") {
             QTest::keyClick(barrier, Qt::Key_Escape);
         } else if (how == u"barrier") {
             QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(6, 6));
         } else if (how == u"close") {
-            QTest::mouseClick(asked.find(u"appModalClose"_s), Qt::LeftButton);
+            QTest::mouseClick(findNamed(asked.window.get(), u"appModalClose"_s), Qt::LeftButton);
         } else {
             asked.window.reset();
         }
@@ -150,15 +148,15 @@ private slots:
         QCOMPARE(dialog->title(), u"Duyuru arşivlensin mi?"_s);
         QCOMPARE(dialog->subtitle(), u"Bahar şenliği"_s);
         QCOMPARE(dialog->maxWidth(), 520);
-        auto* text = asked.find<QLabel>(u"archiveQuestion"_s);
+        auto* text = findNamed<QLabel>(asked.window.get(), u"archiveQuestion"_s);
         QVERIFY(text);
         // A record's name is shown as typed, never read as markup.
         QCOMPARE(text->textFormat(), Qt::PlainText);
         QCOMPARE(text->text(), u"\"Bahar <b>şenliği</b>\" sakin panelinden kaldırılacak."_s);
-        auto* cancel = asked.find<TextButton>(u"cancelArchive"_s);
+        auto* cancel = findNamed<TextButton>(asked.window.get(), u"cancelArchive"_s);
         QVERIFY(cancel);
         QCOMPARE(cancel->text(), u"Vazgeç"_s);
-        auto* confirm = asked.find<QAbstractButton>(u"confirmArchive"_s);
+        auto* confirm = findNamed<QAbstractButton>(asked.window.get(), u"confirmArchive"_s);
         QVERIFY(confirm);
         QCOMPARE(confirm->text(), u"Arşivle"_s);
         QCOMPARE(qobject_cast<AppButton*>(confirm) != nullptr, filled);
@@ -201,10 +199,10 @@ private slots:
         question.textBox = tone;
         question.textIcon = icon;
         Asked asked(question);
-        auto* box = asked.find<TintBox>(u"archiveQuestionBox"_s);
+        auto* box = findNamed<TintBox>(asked.window.get(), u"archiveQuestionBox"_s);
         QVERIFY(box);
         QCOMPARE(box->tone(), std::optional<StatusTone>(tone));
-        auto* text = asked.find<QLabel>(u"archiveQuestion"_s);
+        auto* text = findNamed<QLabel>(asked.window.get(), u"archiveQuestion"_s);
         QVERIFY(text && box->isAncestorOf(text));
         QCOMPARE(text->textFormat(), Qt::PlainText);
         QCOMPARE(text->palette().color(QPalette::WindowText), box->inkColor());
@@ -227,7 +225,7 @@ private slots:
                 best = qMax(best, contrastRatio(image.pixelColor(x, y), fill));
         QVERIFY2(best >= kReadableContrast, qPrintable(QString::number(best, 'f', 2)));
 
-        QTest::mouseClick(asked.find(u"cancelArchive"_s), Qt::LeftButton);
+        QTest::mouseClick(findNamed(asked.window.get(), u"cancelArchive"_s), Qt::LeftButton);
         QCOMPARE(testing::await(asked.answer), false);
         testing::applyThemeForTest();
     }
@@ -238,11 +236,13 @@ private slots:
                      .title = u"Kararı kesinleştir?"_s,
                      .text = u"Kesinleşen karar sessizce düzenlenemez."_s,
                      .confirmText = u"Kesinleştir"_s});
-        QVERIFY(asked.find(u"questionText"_s));
-        QCOMPARE(asked.find<QAbstractButton>(u"questionCancel"_s)->text(), u"Vazgeç"_s);
-        QCOMPARE(asked.find<QAbstractButton>(u"questionConfirm"_s)->text(), u"Kesinleştir"_s);
-        QVERIFY(!asked.find(u"appModalClose"_s));
-        QTest::mouseClick(asked.find(u"questionConfirm"_s), Qt::LeftButton);
+        QVERIFY(asked.window->findChild<QWidget*>(u"questionText"_s));
+        QCOMPARE(findNamed<QAbstractButton>(asked.window.get(), u"questionCancel"_s)->text(),
+                 u"Vazgeç"_s);
+        QCOMPARE(findNamed<QAbstractButton>(asked.window.get(), u"questionConfirm"_s)->text(),
+                 u"Kesinleştir"_s);
+        QVERIFY(!asked.window->findChild<QWidget*>(u"appModalClose"_s));
+        QTest::mouseClick(findNamed(asked.window.get(), u"questionConfirm"_s), Qt::LeftButton);
         QCOMPARE(testing::await(asked.answer), true);
     }
 };

@@ -67,7 +67,7 @@ public:
     ~OccupiedPool() { release(); }
     Q_DISABLE_COPY_MOVE(OccupiedPool)
 
-    bool isOccupied() { return m_started.tryAcquire(m_threads, 5000); }
+    bool isOccupied() { return m_started.tryAcquire(m_threads, testing::stretched(5000)); }
     // Lets the threads go and waits for what the pool still holds; how many had to time out.
     int release()
     {

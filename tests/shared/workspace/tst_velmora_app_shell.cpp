@@ -1,6 +1,7 @@
 #include "fake_preferences.h"
 #include "features/tenant/workspace/domain/tenant_destinations.h"
 #include "markup_labels.h"
+#include "named_widget.h"
 #include "shared/navigation/shell_preview_labels.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/theme/brand_theme.h"
@@ -69,14 +70,6 @@ struct FrameFixture {
         QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
     }
 
-    template <typename T = QAbstractButton> T* find(const QString& name) const
-    {
-        auto* widget = frame->findChild<T*>(name);
-        if (!widget)
-            qWarning() << "no widget named" << name;
-        return widget;
-    }
-
     // The texts of the bottom bar, in bar order.
     QStringList barLabels() const
     {
@@ -119,9 +112,11 @@ private slots:
         QCOMPARE(f.frame->sidebar()->isVisible(), !narrow);
         QCOMPARE(f.frame->bottomBar()->isVisible(), narrow);
         QCOMPARE(f.frame->bottomBar()->height(), MobileNavigationBar::kHeight);
-        QVERIFY(f.find<QWidget>(u"notificationBellSlot"_s)->isVisible());
-        QCOMPARE(f.find<ElidedLabel>(u"frameTitle"_s)->textFont().pixelSize(), narrow ? 18 : 22);
-        QCOMPARE(f.find<GlassSurface>(u"frameTitleBar"_s)->radius(), narrow ? 15 : 18);
+        QVERIFY(findNamed<QWidget>(f.frame.get(), u"notificationBellSlot"_s)->isVisible());
+        QCOMPARE(findNamed<ElidedLabel>(f.frame.get(), u"frameTitle"_s)->textFont().pixelSize(),
+                 narrow ? 18 : 22);
+        QCOMPARE(findNamed<GlassSurface>(f.frame.get(), u"frameTitleBar"_s)->radius(),
+                 narrow ? 15 : 18);
 
         // Crossing the line back and forth swaps them again.
         f.frame->resize(narrow ? 760 : 759, 720);
@@ -182,13 +177,16 @@ private slots:
         f.build(700, {6, 4});
         QCOMPARE(f.barLabels(),
                  (QStringList{u"İletişim oto…"_s, u"Personel özl…"_s, u"Daha fazla"_s}));
-        QTest::mouseClick(f.find(u"bottomBarEntry-1"_s), Qt::LeftButton);
-        QTest::mouseClick(f.find(u"bottomBarEntry-0"_s), Qt::LeftButton);
+        QTest::mouseClick(findNamed<QAbstractButton>(f.frame.get(), u"bottomBarEntry-1"_s),
+                          Qt::LeftButton);
+        QTest::mouseClick(findNamed<QAbstractButton>(f.frame.get(), u"bottomBarEntry-0"_s),
+                          Qt::LeftButton);
         QCOMPARE(f.picks, (QList<int>{4, 6}));
         // The frame only reports: the shell decides what is shown.
         QCOMPARE(f.frame->selectedIndex(), 0);
         QVERIFY(!f.frame->menuSheet());
-        QTest::mouseClick(f.find(u"bottomBarMore"_s), Qt::LeftButton);
+        QTest::mouseClick(findNamed<QAbstractButton>(f.frame.get(), u"bottomBarMore"_s),
+                          Qt::LeftButton);
         QVERIFY(f.frame->menuSheet());
     }
 
@@ -230,7 +228,7 @@ private slots:
         WorkspaceSidebar* sidebar = f.frame->sidebar();
         QCOMPARE(sidebar->width(), WorkspaceSidebar::kExpandedWidth);
         QVERIFY(sidebar->showsLabels());
-        auto* toggle = f.find(u"sidebarToggleButton"_s);
+        auto* toggle = findNamed<QAbstractButton>(f.frame.get(), u"sidebarToggleButton"_s);
         QCOMPARE(toggle->accessibleName(), u"Menüyü daralt"_s);
 
         QTest::mouseClick(toggle, Qt::LeftButton);
@@ -238,7 +236,8 @@ private slots:
         QVERIFY(!sidebar->showsLabels()); // at once, before the width has shrunk
         QTRY_COMPARE(sidebar->width(), WorkspaceSidebar::kCollapsedWidth);
         QCOMPARE(toggle->accessibleName(), u"Menüyü genişlet"_s);
-        QCOMPARE(f.find<NavTile>(u"sidebarTile-0"_s)->toolTip(), u"Genel bakış"_s);
+        QCOMPARE(findNamed<NavTile>(f.frame.get(), u"sidebarTile-0"_s)->toolTip(),
+                 u"Genel bakış"_s);
 
         QTest::mouseClick(toggle, Qt::LeftButton);
         QVERIFY(sidebar->isExpanded());
@@ -251,14 +250,16 @@ private slots:
     {
         FrameFixture f;
         f.build(1280, TenantDestinations::mobileIndices(), 12);
-        QVERIFY(f.find<NavTile>(u"sidebarTile-12"_s)->isShown());
-        QVERIFY(!f.find<NavTile>(u"sidebarTile-0"_s)->isShown());
-        QTest::mouseClick(f.find(u"sidebarTile-8"_s), Qt::LeftButton);
-        QTest::mouseClick(f.find(u"sidebarWordmark"_s), Qt::LeftButton);
+        QVERIFY(findNamed<NavTile>(f.frame.get(), u"sidebarTile-12"_s)->isShown());
+        QVERIFY(!findNamed<NavTile>(f.frame.get(), u"sidebarTile-0"_s)->isShown());
+        QTest::mouseClick(findNamed<QAbstractButton>(f.frame.get(), u"sidebarTile-8"_s),
+                          Qt::LeftButton);
+        QTest::mouseClick(findNamed<QAbstractButton>(f.frame.get(), u"sidebarWordmark"_s),
+                          Qt::LeftButton);
         QCOMPARE(f.picks, (QList<int>{8, 0}));
         f.frame->setSelectedIndex(8);
-        QVERIFY(f.find<NavTile>(u"sidebarTile-8"_s)->isShown());
-        QVERIFY(!f.find<NavTile>(u"sidebarTile-12"_s)->isShown());
+        QVERIFY(findNamed<NavTile>(f.frame.get(), u"sidebarTile-8"_s)->isShown());
+        QVERIFY(!findNamed<NavTile>(f.frame.get(), u"sidebarTile-12"_s)->isShown());
         QCOMPARE(f.frame->bottomBar()->markedPosition(), 3);
     }
 
@@ -266,7 +267,8 @@ private slots:
     {
         FrameFixture f;
         f.build(1280);
-        QTest::mouseClick(f.find(u"logoutButton"_s), Qt::LeftButton);
+        QTest::mouseClick(findNamed<QAbstractButton>(f.frame.get(), u"logoutButton"_s),
+                          Qt::LeftButton);
         QCOMPARE(f.logouts, 1);
 
         f.frame->resize(700, 720);
@@ -281,7 +283,8 @@ private slots:
     {
         FrameFixture f;
         f.build(700);
-        QTest::mouseClick(f.find(u"bottomBarMore"_s), Qt::LeftButton);
+        QTest::mouseClick(findNamed<QAbstractButton>(f.frame.get(), u"bottomBarMore"_s),
+                          Qt::LeftButton);
         MobileMenuSheet* sheet = f.frame->menuSheet();
         QVERIFY(sheet);
         QCOMPARE(sheet->heightFraction(), MobileMenuSheet::kInitialFraction);
@@ -322,7 +325,8 @@ private slots:
         QVERIFY(sheet->findChild<QAbstractButton*>(u"sheetThemeButton"_s));
 
         QPointer<MobileMenuSheet> guard(sheet);
-        QTest::mouseClick(f.find(u"sheetEntry-13"_s), Qt::LeftButton);
+        QTest::mouseClick(findNamed<QAbstractButton>(f.frame.get(), u"sheetEntry-13"_s),
+                          Qt::LeftButton);
         QCOMPARE(f.picks, QList<int>{13});
         QVERIFY(!sheet->isVisible());
         QTRY_VERIFY(!guard);
@@ -469,7 +473,8 @@ private slots:
         QTRY_VERIFY(!guard);
 
         // Collapsed, the face is narrower than 130 and shows only the eye.
-        QTest::mouseClick(f.find(u"sidebarToggleButton"_s), Qt::LeftButton);
+        QTest::mouseClick(findNamed<QAbstractButton>(f.frame.get(), u"sidebarToggleButton"_s),
+                          Qt::LeftButton);
         QTRY_VERIFY(f.frame->sidebar()->previewSelector()->isNarrow());
         // The menu sheet has its own selector.
         f.frame->resize(700, 720);
@@ -489,11 +494,11 @@ private slots:
     {
         FrameFixture f;
         f.build(1280);
-        auto* button = f.find(u"themeButton"_s);
+        auto* button = findNamed<QAbstractButton>(f.frame.get(), u"themeButton"_s);
         QCOMPARE(button->accessibleName(), u"Temayı değiştir"_s);
         QCOMPARE(button->toolTip(), u"Temayı değiştir"_s);
         QCOMPARE(static_cast<FrameIconButton*>(button)->shownIconName(), u"dark_mode"_s);
-        const auto* title = f.find<ElidedLabel>(u"frameTitle"_s);
+        const auto* title = findNamed<ElidedLabel>(f.frame.get(), u"frameTitle"_s);
         QCOMPARE(title->textFont().pixelSize(), 22);
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(f.themeMode.mode(), ThemeMode::Dark);
@@ -546,7 +551,7 @@ private slots:
         FrameFixture f;
         f.build(1280);
         f.frame->activateWindow();
-        auto* tile = f.find<NavTile>(u"sidebarTile-9"_s);
+        auto* tile = findNamed<NavTile>(f.frame.get(), u"sidebarTile-9"_s);
         tile->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(tile->hasFocus());
         QTest::keyClick(tile, Qt::Key_Space);
@@ -561,8 +566,8 @@ private slots:
         f.build(1280);
         f.frame->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.frame.get()));
-        auto* logo = f.find<BrandLogo>(u"sidebarWordmark"_s);
-        auto* first = f.find<NavTile>(u"sidebarTile-0"_s);
+        auto* logo = findNamed<BrandLogo>(f.frame.get(), u"sidebarWordmark"_s);
+        auto* first = findNamed<NavTile>(f.frame.get(), u"sidebarTile-0"_s);
         logo->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(logo->hasFocus());
         QTest::keyClick(logo, Qt::Key_Tab);

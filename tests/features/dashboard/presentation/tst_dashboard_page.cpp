@@ -75,7 +75,7 @@ struct DashboardFixture {
 
     void signInAndOpen(const QJsonObject& user)
     {
-        QVERIFY(QTest::qWaitFor([this] { return services().auth().hasValue(); }, 5000));
+        QVERIFY(QTest::qWaitFor([this] { return services().auth().hasValue(); }, stretched(5000)));
         service.reply("POST", u"/auth/login"_s,
                       QJsonObject{{u"access_token"_s, u"a"_s}, {u"refresh_token"_s, u"r"_s}});
         service.reply("GET", u"/users/me"_s, user);

@@ -74,7 +74,8 @@ struct ControllerFixture {
     {
         answer(firstPage);
         build();
-        QVERIFY(QTest::qWaitFor([this] { return controller->status() == Status::Data; }, 5000));
+        QVERIFY(QTest::qWaitFor([this] { return controller->status() == Status::Data; },
+                                stretched(5000)));
     }
     qsizetype inboxRequests() const
     {
@@ -101,7 +102,7 @@ struct ControllerFixture {
     {
         const qsizetype before = inboxRequests();
         timers.advance(NotificationController::kPollInterval);
-        QVERIFY(QTest::qWaitFor([&] { return inboxRequests() == before + 1; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return inboxRequests() == before + 1; }, stretched(5000)));
         QVERIFY(settle());
     }
     // Every request started has ended and what its end set off has run: a count of requests

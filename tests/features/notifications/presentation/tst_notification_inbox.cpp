@@ -13,6 +13,7 @@
 #include "features/notifications/presentation/notification_preferences_dialog.h"
 #include "features/notifications/presentation/notification_tile.h"
 #include "features/notifications/presentation/preference_switch.h"
+#include "named_widget.h"
 #include "plugins/network/qt_http_transport.h"
 #include "scripted_service.h"
 #include "shared/kit/tenant_error_text.h"
@@ -75,14 +76,10 @@ struct BellFixture {
         return service.requestsTo("GET", kNotificationInboxInbox).size();
     }
 
-    template <typename T> T* find(const QString& name = {}) const
-    {
-        return window.findChild<T*>(name);
-    }
-    NotificationInboxView* inbox() const { return find<NotificationInboxView>(); }
+    NotificationInboxView* inbox() const { return window.findChild<NotificationInboxView*>(); }
     NotificationTile* tile(const QString& id) const
     {
-        return find<NotificationTile>(u"notificationTile-"_s + id);
+        return findNamed<NotificationTile>(&window, u"notificationTile-"_s + id);
     }
     QStringList tileIds() const
     {
@@ -101,12 +98,14 @@ struct BellFixture {
     void openInbox()
     {
         QTest::mouseClick(bell, Qt::LeftButton);
-        QVERIFY(QTest::qWaitFor([this] { return inbox() && inbox()->isVisible(); }, 5000));
-        QVERIFY(QTest::qWaitFor([this] { return controller().status() != Status::Loading; }));
+        QVERIFY(
+            QTest::qWaitFor([this] { return inbox() && inbox()->isVisible(); }, stretched(5000)));
+        QVERIFY(QTest::qWaitFor([this] { return controller().status() != Status::Loading; },
+                                stretched(5000)));
     }
     bool visible(const QString& name) const
     {
-        auto* widget = find<QWidget>(name);
+        auto* widget = window.findChild<QWidget*>(name);
         return widget && widget->isVisible();
     }
 };
@@ -171,7 +170,7 @@ private slots:
         QCOMPARE(f.controller().status(), Status::Loading);
         QVERIFY(f.visible(u"inboxProgress"_s));
         QVERIFY(!f.visible(u"inboxEntries"_s));
-        auto* dialog = f.find<AppModal>();
+        auto* dialog = findNamed<AppModal>(&f.window, {});
         QVERIFY(dialog);
         QVERIFY(dialog->width() <= 620);
         QVERIFY(dialog->height() <= 720);
@@ -207,8 +206,8 @@ private slots:
         f.openInbox();
         QCOMPARE(QApplication::topLevelWidgets(), before);
         QVERIFY(f.window.isActiveWindow());
-        QVERIFY(f.find<QWidget>(u"markAllReadButton"_s)->isVisible());
-        QCOMPARE(f.find<QWidget>(u"markAllReadButton"_s)->window(), &f.window);
+        QVERIFY(findNamed<QWidget>(&f.window, u"markAllReadButton"_s)->isVisible());
+        QCOMPARE(findNamed<QWidget>(&f.window, u"markAllReadButton"_s)->window(), &f.window);
     }
 
     void theInbox_closesWithTheBell()
@@ -218,7 +217,7 @@ private slots:
         QSignalSpy actions(&f.notifications, &PushNotificationService::actionDispatched);
         delete f.bell; // the workspace goes, at logout
         f.bell = nullptr;
-        QTRY_VERIFY(!f.find<AppModal>());
+        QTRY_VERIFY(!f.window.findChild<AppModal*>());
         QCOMPARE(f.timers.pendingTimers(), 0); // and the poll with it
         QCOMPARE(actions.count(), 0);
     }
@@ -230,7 +229,7 @@ private slots:
                         QJsonObject{{u"detail"_s, u"Sunucu hatası"_s}}, 500);
         f.openInbox();
         QTRY_VERIFY(f.visible(u"inboxError"_s));
-        auto* failed = f.find<NotificationInboxMessage>(u"inboxError"_s);
+        auto* failed = findNamed<NotificationInboxMessage>(&f.window, u"inboxError"_s);
         QCOMPARE(failed->findChild<QLabel*>(u"inboxMessageTitle"_s)->text(),
                  u"Bildirimler alınamadı"_s);
         QCOMPARE(failed->findChild<QLabel*>(u"inboxMessageText"_s)->text(),
@@ -241,7 +240,7 @@ private slots:
         QTest::mouseClick(failed->retryButton(), Qt::LeftButton);
         QTRY_VERIFY(f.visible(u"inboxEmpty"_s));
         QVERIFY(!f.visible(u"inboxError"_s));
-        auto* empty = f.find<NotificationInboxMessage>(u"inboxEmpty"_s);
+        auto* empty = findNamed<NotificationInboxMessage>(&f.window, u"inboxEmpty"_s);
         QCOMPARE(empty->findChild<QLabel*>(u"inboxMessageTitle"_s)->text(),
                  u"Henüz bildiriminiz yok"_s);
         QCOMPARE(empty->findChild<QLabel*>(u"inboxMessageText"_s)->text(),
@@ -323,7 +322,7 @@ private slots:
         BellFixture f(inbox(entries({u"n-4"_s, u"n-3"_s}), 4, true, 40));
         f.openInbox();
         QTRY_COMPARE(f.tileIds(), (QStringList{u"n-4"_s, u"n-3"_s}));
-        auto* more = f.find<TextButton>(u"loadMoreButton"_s);
+        auto* more = findNamed<TextButton>(&f.window, u"loadMoreButton"_s);
         QVERIFY(more->isVisible());
         QCOMPARE(more->text(), u"Daha eski bildirimleri göster"_s);
         f.service.reply("GET", kNotificationInboxInbox,
@@ -354,7 +353,8 @@ private slots:
         f.service.reply("POST", u"/notifications/read-all"_s, QJsonObject{{u"updated"_s, 2}});
         f.service.reply("GET", kNotificationInboxInbox,
                         inbox(QJsonArray{entry(u"n-2"_s, true), entry(u"n-1"_s, true)}, 0));
-        QTest::mouseClick(f.find<QAbstractButton>(u"markAllReadButton"_s), Qt::LeftButton);
+        QTest::mouseClick(findNamed<QAbstractButton>(&f.window, u"markAllReadButton"_s),
+                          Qt::LeftButton);
         QTRY_VERIFY(!f.visible(u"markAllReadButton"_s));
         QCOMPARE(f.service.requestsTo("POST", u"/notifications/read-all"_s).size(), 1);
         QVERIFY(f.inbox()->isVisible());
@@ -382,24 +382,29 @@ private slots:
         f.service.reply("GET", kPreferences,
                         QJsonArray{preference(u"SYSTEM"_s),
                                    preference(u"FINANCE"_s, false, true, false, true)});
-        QTest::mouseClick(f.find<QAbstractButton>(u"notificationPreferencesButton"_s),
+        QTest::mouseClick(findNamed<QAbstractButton>(&f.window, u"notificationPreferencesButton"_s),
                           Qt::LeftButton);
-        QTRY_VERIFY(f.find<NotificationPreferencesForm>());
-        auto* form = f.find<NotificationPreferencesForm>();
+        QTRY_VERIFY(f.window.findChild<NotificationPreferencesForm*>());
+        auto* form = findNamed<NotificationPreferencesForm>(&f.window, {});
         QTRY_VERIFY(form->preferences());
-        QVERIFY(f.find<QWidget>(u"preferenceCard-SYSTEM"_s));
-        QVERIFY(f.find<QWidget>(u"preferenceCard-FINANCE"_s));
-        QVERIFY(!f.find<QWidget>(u"preferenceCard-ANNOUNCEMENT"_s));
-        auto* systemMail = f.find<PreferenceSwitch>(u"preferenceSwitch-SYSTEM:email"_s);
+        QVERIFY(f.window.findChild<QWidget*>(u"preferenceCard-SYSTEM"_s));
+        QVERIFY(f.window.findChild<QWidget*>(u"preferenceCard-FINANCE"_s));
+        QVERIFY(!f.window.findChild<QWidget*>(u"preferenceCard-ANNOUNCEMENT"_s));
+        auto* systemMail =
+            findNamed<PreferenceSwitch>(&f.window, u"preferenceSwitch-SYSTEM:email"_s);
         QVERIFY(!systemMail->isEnabled());
         QCOMPARE(systemMail->subtitle(), u"Hesap güvenliği için zorunlu"_s);
-        auto* financeMail = f.find<PreferenceSwitch>(u"preferenceSwitch-FINANCE:email"_s);
+        auto* financeMail =
+            findNamed<PreferenceSwitch>(&f.window, u"preferenceSwitch-FINANCE:email"_s);
         QVERIFY(financeMail->isEnabled());
         QVERIFY(!financeMail->isChecked());
         QCOMPARE(financeMail->subtitle(), u"Genel ve güvenli bildirim özeti"_s);
-        QVERIFY(f.find<PreferenceSwitch>(u"preferenceSwitch-FINANCE:mobile"_s)->isChecked());
-        QVERIFY(!f.find<PreferenceSwitch>(u"preferenceSwitch-FINANCE:web"_s)->isChecked());
-        QVERIFY(f.find<PreferenceSwitch>(u"preferenceSwitch-FINANCE:windows"_s)->isChecked());
+        QVERIFY(findNamed<PreferenceSwitch>(&f.window, u"preferenceSwitch-FINANCE:mobile"_s)
+                    ->isChecked());
+        QVERIFY(!findNamed<PreferenceSwitch>(&f.window, u"preferenceSwitch-FINANCE:web"_s)
+                     ->isChecked());
+        QVERIFY(findNamed<PreferenceSwitch>(&f.window, u"preferenceSwitch-FINANCE:windows"_s)
+                    ->isChecked());
 
         // Pressing the locked switch asks for nothing.
         QTest::mouseClick(systemMail, Qt::LeftButton);
@@ -407,8 +412,9 @@ private slots:
         QCOMPARE(f.service.requestsTo("PATCH", u"/notifications/preferences/SYSTEM"_s).size(), 0);
 
         // "Kapat" closes the preferences and leaves the inbox open.
-        QTest::mouseClick(f.find<QAbstractButton>(u"closePreferencesButton"_s), Qt::LeftButton);
-        QTRY_VERIFY(!f.find<NotificationPreferencesForm>());
+        QTest::mouseClick(findNamed<QAbstractButton>(&f.window, u"closePreferencesButton"_s),
+                          Qt::LeftButton);
+        QTRY_VERIFY(!f.window.findChild<NotificationPreferencesForm*>());
         QVERIFY(f.inbox()->isVisible());
     }
 
@@ -424,10 +430,11 @@ private slots:
                              f.held.push_back(std::move(r));
                          });
         showNotificationPreferences(f.inbox(), f.controller().repository());
-        QTRY_VERIFY(f.find<PreferenceSwitch>(u"preferenceSwitch-FINANCE:windows"_s));
-        auto* windows = f.find<PreferenceSwitch>(u"preferenceSwitch-FINANCE:windows"_s);
-        auto* web = f.find<PreferenceSwitch>(u"preferenceSwitch-FINANCE:web"_s);
-        auto* mobile = f.find<PreferenceSwitch>(u"preferenceSwitch-FINANCE:mobile"_s);
+        QTRY_VERIFY(f.window.findChild<PreferenceSwitch*>(u"preferenceSwitch-FINANCE:windows"_s));
+        auto* windows =
+            findNamed<PreferenceSwitch>(&f.window, u"preferenceSwitch-FINANCE:windows"_s);
+        auto* web = findNamed<PreferenceSwitch>(&f.window, u"preferenceSwitch-FINANCE:web"_s);
+        auto* mobile = findNamed<PreferenceSwitch>(&f.window, u"preferenceSwitch-FINANCE:mobile"_s);
 
         QTest::mouseClick(windows, Qt::LeftButton);
         web->setFocus(Qt::TabFocusReason);
@@ -436,7 +443,7 @@ private slots:
         // While it is saved the form holds the focus, so it does not wander to the next switch.
         QVERIFY(!web->hasFocus());
         QVERIFY(!mobile->hasFocus());
-        QVERIFY(f.find<NotificationPreferencesForm>()->hasFocus());
+        QVERIFY(findNamed<NotificationPreferencesForm>(&f.window, {})->hasFocus());
         QVERIFY(windows->isChecked()); // still the stored value
         QVERIFY(web->isChecked());
         QVERIFY(!windows->isEnabled());
@@ -475,21 +482,23 @@ private slots:
                              f.held.push_back(std::move(r));
                          });
         showNotificationPreferences(f.inbox(), f.controller().repository());
-        QTRY_VERIFY(f.find<PreferenceSwitch>(u"preferenceSwitch-SYSTEM:web"_s));
-        QVERIFY(f.find<QWidget>(u"preferenceCard-SYSTEM"_s));
-        QVERIFY(f.find<QWidget>(u"preferenceCard-SYSTEM#2"_s));
+        QTRY_VERIFY(f.window.findChild<PreferenceSwitch*>(u"preferenceSwitch-SYSTEM:web"_s));
+        QVERIFY(f.window.findChild<QWidget*>(u"preferenceCard-SYSTEM"_s));
+        QVERIFY(f.window.findChild<QWidget*>(u"preferenceCard-SYSTEM#2"_s));
         // The first card's web switch and the second card's Windows switch.
-        auto* first = f.find<PreferenceSwitch>(u"preferenceSwitch-SYSTEM:web"_s);
-        auto* second = f.find<PreferenceSwitch>(u"preferenceSwitch-SYSTEM:windows#2"_s);
+        auto* first = findNamed<PreferenceSwitch>(&f.window, u"preferenceSwitch-SYSTEM:web"_s);
+        auto* second =
+            findNamed<PreferenceSwitch>(&f.window, u"preferenceSwitch-SYSTEM:windows#2"_s);
         QVERIFY(second);
-        QVERIFY(f.find<PreferenceSwitch>(u"preferenceSwitch-SYSTEM:windows"_s) != second);
+        QVERIFY(findNamed<PreferenceSwitch>(&f.window, u"preferenceSwitch-SYSTEM:windows"_s)
+                != second);
 
         QTest::mouseClick(first, Qt::LeftButton);
         QTest::mouseClick(second, Qt::LeftButton);
         QTRY_COMPARE(f.held.size(), std::size_t(2));
         QVERIFY(!first->isEnabled());
         QVERIFY(!second->isEnabled());
-        auto* form = f.find<NotificationPreferencesForm>();
+        auto* form = findNamed<NotificationPreferencesForm>(&f.window, {});
         QCOMPARE(form->busyKeys(), (QSet<QString>{u"SYSTEM:web"_s, u"SYSTEM:windows#2"_s}));
         const QJsonValue webOff(QJsonObject{{u"web_push_enabled"_s, false}});
         const QJsonValue windowsOff(QJsonObject{{u"windows_push_enabled"_s, false}});
@@ -503,7 +512,8 @@ private slots:
         QVERIFY(!second->isChecked());
         QVERIFY(!first->isEnabled());
         QVERIFY(first->isChecked());
-        QVERIFY(f.find<PreferenceSwitch>(u"preferenceSwitch-SYSTEM:windows"_s)->isChecked());
+        QVERIFY(findNamed<PreferenceSwitch>(&f.window, u"preferenceSwitch-SYSTEM:windows"_s)
+                    ->isChecked());
         f.held.at(bodies.indexOf(webOff)).json(preference(u"SYSTEM"_s, true, true, false, true));
         QTRY_VERIFY(first->isEnabled());
         QVERIFY(!first->isChecked());
@@ -519,9 +529,11 @@ private slots:
         f.service.reply("PATCH", u"/notifications/preferences/ANNOUNCEMENT"_s,
                         QJsonObject{{u"detail"_s, u"Sunucu hatası"_s}}, 500);
         showNotificationPreferences(f.inbox(), f.controller().repository());
-        QTRY_VERIFY(f.find<PreferenceSwitch>(u"preferenceSwitch-ANNOUNCEMENT:mobile"_s));
-        auto* mobile = f.find<PreferenceSwitch>(u"preferenceSwitch-ANNOUNCEMENT:mobile"_s);
-        auto* error = f.find<TenantErrorText>(u"preferencesSaveError"_s);
+        QTRY_VERIFY(
+            f.window.findChild<PreferenceSwitch*>(u"preferenceSwitch-ANNOUNCEMENT:mobile"_s));
+        auto* mobile =
+            findNamed<PreferenceSwitch>(&f.window, u"preferenceSwitch-ANNOUNCEMENT:mobile"_s);
+        auto* error = findNamed<TenantErrorText>(&f.window, u"preferencesSaveError"_s);
         QTest::mouseClick(mobile, Qt::LeftButton);
         QTRY_COMPARE(error->message(), std::optional(u"Tercih kaydedilemedi."_s));
         QVERIFY(error->isVisible());
@@ -544,16 +556,17 @@ private slots:
         f.service.reply("GET", kPreferences, QJsonObject{{u"detail"_s, u"Sunucu hatası"_s}}, 500);
         showNotificationPreferences(f.inbox(), f.controller().repository());
         QTRY_VERIFY(f.visible(u"preferencesRetryButton"_s));
-        auto* loadError = f.find<TenantErrorText>(u"preferencesLoadError"_s);
+        auto* loadError = findNamed<TenantErrorText>(&f.window, u"preferencesLoadError"_s);
         QCOMPARE(loadError->message(), std::optional(u"Tercihler alınamadı. Yeniden deneyin."_s));
         QVERIFY(!f.visible(u"preferencesProgress"_s));
 
         f.service.reply("GET", kPreferences, QJsonArray{preference(u"SYSTEM"_s)});
-        QTest::mouseClick(f.find<QAbstractButton>(u"preferencesRetryButton"_s), Qt::LeftButton);
-        QTRY_VERIFY(f.find<PreferenceSwitch>(u"preferenceSwitch-SYSTEM:web"_s));
+        QTest::mouseClick(findNamed<QAbstractButton>(&f.window, u"preferencesRetryButton"_s),
+                          Qt::LeftButton);
+        QTRY_VERIFY(f.window.findChild<PreferenceSwitch*>(u"preferenceSwitch-SYSTEM:web"_s));
         QTRY_VERIFY(f.visible(u"preferenceSwitch-SYSTEM:web"_s));
         QVERIFY(!f.visible(u"preferencesRetryButton"_s));
-        QVERIFY(!f.find<TenantErrorText>(u"preferencesSaveError"_s)->message());
+        QVERIFY(!findNamed<TenantErrorText>(&f.window, u"preferencesSaveError"_s)->message());
         QVERIFY(f.visible(u"preferencesIntroduction"_s));
     }
 };

@@ -4,6 +4,7 @@
 #include "features/super_admin/tenants/data/tenants_list_state.h"
 #include "features/super_admin/tenants/presentation/record_payment_form.h"
 #include "machine_zone.h"
+#include "named_widget.h"
 #include "page_context_fixture.h"
 #include "repository_fixture.h"
 #include "request_body.h"
@@ -66,17 +67,13 @@ struct PaymentBench {
         }
         return found;
     }
-    template <typename T = QWidget> T* find(const QString& name) const
-    {
-        ModalBarrier* barrier = top();
-        return barrier ? barrier->findChild<T*>(name) : nullptr;
-    }
     bool shows(const QString& name) const
     {
-        auto* widget = find(name);
+        ModalBarrier* barrier = top();
+        auto* widget = barrier ? barrier->findChild<QWidget*>(name) : nullptr;
         return widget && widget->isVisible();
     }
-    AppTextField* field(const QString& name) const { return find<AppTextField>(name); }
+    AppTextField* field(const QString& name) const { return findNamed<AppTextField>(top(), name); }
     void type(const QString& name, const QString& text)
     {
         auto* line = qobject_cast<QLineEdit*>(field(name)->editor());
@@ -90,7 +87,7 @@ struct PaymentBench {
     }
     void choose(const QString& name, const QVariant& value)
     {
-        auto* combo = find<AppDropdownFormField>(name);
+        auto* combo = findNamed<AppDropdownFormField>(top(), name);
         QVERIFY2(combo, qPrintable(name));
         const int index = combo->findData(value);
         QVERIFY2(index >= 0, qPrintable(value.toString()));
@@ -100,14 +97,14 @@ struct PaymentBench {
     QStringList options(const QString& name) const
     {
         QStringList values;
-        auto* combo = find<AppDropdownFormField>(name);
+        auto* combo = findNamed<AppDropdownFormField>(top(), name);
         for (int i = 0; combo && i < combo->count(); ++i)
             values.append(combo->itemData(i).toString());
         return values;
     }
     void press(const QString& name)
     {
-        auto* button = find<QAbstractButton>(name);
+        auto* button = findNamed<QAbstractButton>(top(), name);
         QVERIFY2(button, qPrintable(name));
         button->click();
     }
@@ -158,7 +155,8 @@ private slots:
         bench.type(u"payment_amount_input"_s, typed);
         QCOMPARE(bench.shows(u"partial_payment_auto_banner"_s), !banner.isEmpty());
         if (!banner.isEmpty())
-            QVERIFY(bench.find<QLabel>(u"partialPaymentText"_s)->text().endsWith(banner));
+            QVERIFY(
+                findNamed<QLabel>(bench.top(), u"partialPaymentText"_s)->text().endsWith(banner));
         bench.service.answer("POST", u"/tenants/{id}/record-payment"_s, billedCompanyJson());
         auto* amount = bench.field(u"payment_amount_input"_s);
         bench.press(u"confirm_record_payment_btn"_s);
@@ -222,8 +220,9 @@ private slots:
         bench.open(companyJson(u"t-akdeniz"_s, {{u"access_status"_s, u"PAYMENT_PENDING"_s},
                                                 {u"calculated_total_tl"_s, 1200}}));
         QCOMPARE(bench.options(u"payment_type_dropdown"_s), QStringList{u"SUBSCRIPTION"_s});
-        QCOMPARE(bench.find<AppDropdownFormField>(u"payment_type_dropdown"_s)->currentText(),
-                 u"🔄 Normal Daire / Abonelik Tahsilatı"_s);
+        QCOMPARE(
+            findNamed<AppDropdownFormField>(bench.top(), u"payment_type_dropdown"_s)->currentText(),
+            u"🔄 Normal Daire / Abonelik Tahsilatı"_s);
         QVERIFY(bench.shows(u"saasAccessNotice"_s));
         QVERIFY(!bench.shows(u"toggle_installment_planner_btn"_s));
         QVERIFY(!bench.shows(u"installment_planner_panel"_s));
@@ -257,8 +256,9 @@ private slots:
 
         bench.choose(u"payment_type_dropdown"_s, u"SUBSCRIPTION"_s);
         bench.choose(u"payment_type_dropdown"_s, u"SETUP_FEE"_s);
-        QCOMPARE(
-            bench.find<AppDropdownFormField>(u"payment_installment_dropdown"_s)->currentIndex(), 0);
+        QCOMPARE(findNamed<AppDropdownFormField>(bench.top(), u"payment_installment_dropdown"_s)
+                     ->currentIndex(),
+                 0);
         bench.choose(u"payment_installment_dropdown"_s, u"inst-2"_s);
         bench.service.answer("POST", u"/tenants/{id}/record-payment"_s, billedCompanyJson());
         bench.press(u"confirm_record_payment_btn"_s);
@@ -279,12 +279,12 @@ private slots:
         bench.open(billedCompanyJson({{u"installment_plans"_s, QJsonArray()}}),
                    {.paymentType = u"SETUP_FEE"_s, .openInstallmentPlanner = true});
         QVERIFY(bench.shows(u"installment_planner_panel"_s));
-        QCOMPARE(bench.find<ActionButton>(u"toggle_installment_planner_btn"_s)->text(),
+        QCOMPARE(findNamed<ActionButton>(bench.top(), u"toggle_installment_planner_btn"_s)->text(),
                  u"Taksit Alanını Gizle"_s);
         QCOMPARE(bench.options(u"installment_count_dropdown"_s),
                  (QStringList{u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"8"_s, u"9"_s, u"10"_s,
                               u"12"_s, u"18"_s, u"24"_s, u"36"_s}));
-        auto* first = bench.find<ActionButton>(u"first_due_date_picker_btn"_s);
+        auto* first = findNamed<ActionButton>(bench.top(), u"first_due_date_picker_btn"_s);
         QCOMPARE(first->text(), u"İlk Vade: 2026-03-03"_s);
         first->click();
         QCalendarWidget* calendar = nullptr;
@@ -308,7 +308,8 @@ private slots:
         QVERIFY(bench.shows(u"interest_method_dropdown"_s));
         bench.choose(u"interest_method_dropdown"_s, u"MONTHLY_SIMPLE"_s);
         bench.type(u"interest_rate_input"_s, QString());
-        const QString preview = bench.find<QLabel>(u"installmentPreviewText"_s)->accessibleName();
+        const QString preview =
+            findNamed<QLabel>(bench.top(), u"installmentPreviewText"_s)->accessibleName();
         QVERIFY2(preview.contains(u"• Ana Para: 3000.00 ₺"_s), qPrintable(preview));
         QVERIFY2(preview.contains(u"• Uygulanan Faiz Oranı: %0.00"_s), qPrintable(preview));
         QVERIFY2(preview.contains(u"• Toplam Geri Ödeme: 3000.00 ₺"_s), qPrintable(preview));
@@ -337,7 +338,8 @@ private slots:
                                       {u"fee_item_ledgers"_s,
                                        QJsonArray{ledgerJson(u"SETUP_FEE"_s, 60000, 57000)}}}),
                    {.paymentType = u"SETUP_FEE"_s, .openInstallmentPlanner = true});
-        auto* interval = bench.find<AppDropdownFormField>(u"installment_interval_dropdown"_s);
+        auto* interval =
+            findNamed<AppDropdownFormField>(bench.top(), u"installment_interval_dropdown"_s);
         QStringList texts;
         for (int i = 0; i < interval->count(); ++i)
             texts.append(interval->itemText(i));
@@ -349,7 +351,8 @@ private slots:
         // Letters are refused as in every amount; the decimal comma is the Turkish one.
         bench.type(u"interest_rate_input"_s, u"1x2,5"_s);
         QCOMPARE(bench.field(u"interest_rate_input"_s)->text(), u"12,5"_s);
-        const QString preview = bench.find<QLabel>(u"installmentPreviewText"_s)->accessibleName();
+        const QString preview =
+            findNamed<QLabel>(bench.top(), u"installmentPreviewText"_s)->accessibleName();
         QVERIFY2(preview.contains(u"• Uygulanan Faiz Oranı: %12.50"_s), qPrintable(preview));
     }
 
@@ -381,17 +384,19 @@ private slots:
         const QString message =
             u"Taksit planı oluşturulamadı: Bu kalem için aktif bir taksit planı var."_s;
         QTRY_COMPARE(bench.snacks.last(), message);
-        QCOMPARE(bench.find<TenantErrorText>(u"dialogErrorText"_s)->message().value_or(QString()),
+        QCOMPARE(findNamed<TenantErrorText>(bench.top(), u"dialogErrorText"_s)
+                     ->message()
+                     .value_or(QString()),
                  message);
         QVERIFY(barrier && barrier->isVisible());
         QVERIFY(!bench.outcome.isFinished());
-        QCOMPARE(bench.find<AppDropdownFormField>(u"installment_count_dropdown"_s)
+        QCOMPARE(findNamed<AppDropdownFormField>(bench.top(), u"installment_count_dropdown"_s)
                      ->value<int>()
                      .value_or(0),
                  6);
-        QCOMPARE(bench.find<ActionButton>(u"save_installment_plan_btn"_s)->text(),
+        QCOMPARE(findNamed<ActionButton>(bench.top(), u"save_installment_plan_btn"_s)->text(),
                  u"Taksit Planını Kaydet"_s);
-        QVERIFY(bench.find<ActionButton>(u"save_installment_plan_btn"_s)->isEnabled());
+        QVERIFY(findNamed<ActionButton>(bench.top(), u"save_installment_plan_btn"_s)->isEnabled());
     }
 };
 

@@ -8,6 +8,7 @@
 #include "features/super_admin/tenants/presentation/tenant_create_form.h"
 #include "features/super_admin/workspace/presentation/kit/console_field_row.h"
 #include "features/super_admin/workspace/presentation/kit/console_palette.h"
+#include "named_widget.h"
 #include "page_fixture.h"
 #include "request_body.h"
 #include "shared/kit/readable_ink.h"
@@ -93,15 +94,13 @@ struct CreateBench {
         }
         return top;
     }
-    template <typename T = QWidget> T* find(const QString& name) const
+    AppTextField* field(const QString& name) const
     {
-        ModalBarrier* top = barrier();
-        return top ? top->findChild<T*>(name) : nullptr;
+        return findNamed<AppTextField>(barrier(), name);
     }
-    AppTextField* field(const QString& name) const { return find<AppTextField>(name); }
     QString text(const QString& name) const
     {
-        auto* label = find<QLabel>(name);
+        auto* label = findNamed<QLabel>(barrier(), name);
         return label ? label->text() : QString();
     }
     // Types as a person does, so that the live totals follow.
@@ -120,7 +119,7 @@ struct CreateBench {
     }
     void choose(const QString& name, const QString& wire)
     {
-        auto* combo = find<AppDropdownFormField>(name);
+        auto* combo = findNamed<AppDropdownFormField>(barrier(), name);
         QVERIFY2(combo, qPrintable(name));
         const int index = combo->findData(wire);
         QVERIFY2(index >= 0, qPrintable(wire));
@@ -129,11 +128,11 @@ struct CreateBench {
     }
     void switchTo(int model)
     {
-        find<SegmentedControl>(u"serviceModelSwitch"_s)->segment(model)->click();
+        findNamed<SegmentedControl>(barrier(), u"serviceModelSwitch"_s)->segment(model)->click();
     }
     void press(const QString& name)
     {
-        auto* button = find<QAbstractButton>(name);
+        auto* button = findNamed<QAbstractButton>(barrier(), name);
         QVERIFY2(button, qPrintable(name));
         button->click();
     }
@@ -201,7 +200,8 @@ private slots:
         QCOMPARE(bench.field(u"discountField"_s)->isVisible(), cycle == u"YEARLY"_s);
         QCOMPARE(bench.text(u"saasTotalCaption"_s), caption);
         QCOMPARE(bench.text(u"saasTotalText"_s), total);
-        QCOMPARE(bench.find<QLabel>(u"saasTotalFormula"_s)->isVisible(), !formula.isEmpty());
+        QCOMPARE(findNamed<QLabel>(bench.barrier(), u"saasTotalFormula"_s)->isVisible(),
+                 !formula.isEmpty());
         if (!formula.isEmpty())
             QCOMPARE(bench.text(u"saasTotalFormula"_s), formula);
 
@@ -283,7 +283,7 @@ private slots:
         bench.fillOwnerAndCompany();
         if (whiteLabel) {
             bench.switchTo(1);
-            bench.find<QCheckBox>(u"wl_mobile_feeIncluded"_s)->setChecked(false);
+            findNamed<QCheckBox>(bench.barrier(), u"wl_mobile_feeIncluded"_s)->setChecked(false);
             // The hidden SaaS section is not checked: its unreadable quota does not count.
             bench.field(u"quotaField"_s)->setText(u"x"_s);
         }
@@ -301,19 +301,21 @@ private slots:
         CreateBench bench;
         bench.open();
         bench.switchTo(1);
-        QVERIFY(!bench.find<QWidget>(u"saasSection"_s)->isVisible());
+        QVERIFY(!findNamed<QWidget>(bench.barrier(), u"saasSection"_s)->isVisible());
         QCOMPARE(bench.text(u"wl_setup_total_summary_text"_s), u"60000.00 ₺"_s);
         bench.choose(u"sale_currency_wl_branding"_s, u"USD"_s);
         QCOMPARE(bench.text(u"wl_setup_total_summary_text"_s), u"35000.00 ₺ + 25000.00 $"_s);
-        QVERIFY(!bench.find<QLabel>(u"wl_one_time_total_summary_text"_s)->isVisible());
-        bench.find<QCheckBox>(u"wl_other_services_feeIncluded"_s)->setChecked(true);
+        QVERIFY(
+            !findNamed<QLabel>(bench.barrier(), u"wl_one_time_total_summary_text"_s)->isVisible());
+        findNamed<QCheckBox>(bench.barrier(), u"wl_other_services_feeIncluded"_s)->setChecked(true);
         bench.type(u"wl_other_services_fee"_s, u"5000"_s);
-        QVERIFY(bench.find<QLabel>(u"wl_one_time_total_summary_text"_s)->isVisible());
+        QVERIFY(
+            findNamed<QLabel>(bench.barrier(), u"wl_one_time_total_summary_text"_s)->isVisible());
         QCOMPARE(bench.text(u"wl_one_time_total_summary_text"_s), u"40000.00 ₺ + 25000.00 $"_s);
         QCOMPARE(bench.text(u"wl_maintenance_total_summary_text"_s), u"15000.00 ₺ / yıl"_s);
         QCOMPARE(bench.text(u"wl_monthly_total_summary_text"_s), u"0.00 ₺ / ay"_s);
         // A mandatory item cannot be left out.
-        QVERIFY(!bench.find<QCheckBox>(u"wl_website_feeIncluded"_s)->isEnabled());
+        QVERIFY(!findNamed<QCheckBox>(bench.barrier(), u"wl_website_feeIncluded"_s)->isEnabled());
     }
 
     // Each price item's tick box stands level with its title's first line, read from the window's
@@ -477,14 +479,15 @@ private slots:
             });
         QPointer<ModalBarrier> barrier = bench.barrier();
         bench.press(u"saveButton"_s);
-        QTRY_COMPARE(
-            bench.find<TenantErrorText>(u"dialogErrorText"_s)->message().value_or(QString()),
-            u"Müşteri oluşturulamadı: Bu e-posta adresiyle kayıtlı bir kullanıcı var."_s);
+        QTRY_COMPARE(findNamed<TenantErrorText>(bench.barrier(), u"dialogErrorText"_s)
+                         ->message()
+                         .value_or(QString()),
+                     u"Müşteri oluşturulamadı: Bu e-posta adresiyle kayıtlı bir kullanıcı var."_s);
         QVERIFY(barrier && barrier->isVisible());
         QVERIFY(!bench.result.isFinished());
         QCOMPARE(bench.field(u"companyNameField"_s)->text(), u"Akasya Sitesi Yönetimi"_s);
         QCOMPARE(bench.field(u"brandNameField"_s)->text(), u"Akasya Pro"_s);
-        QCOMPARE(bench.find<TenantCreateForm>(u"tenantCreateForm"_s)->serviceType(),
+        QCOMPARE(findNamed<TenantCreateForm>(bench.barrier(), u"tenantCreateForm"_s)->serviceType(),
                  ServiceType(ServiceType::WhiteLabel));
 
         // Given back: the next press sends again and closes on success.
@@ -508,7 +511,7 @@ private slots:
             [](const devservice::RecordedRequest&, devservice::Responder responder) {
                 responder.detail(409, u"Bu e-posta adresiyle kayıtlı bir kullanıcı var."_s);
             });
-        auto* form = bench.find<TenantCreateForm>(u"tenantCreateForm"_s);
+        auto* form = findNamed<TenantCreateForm>(bench.barrier(), u"tenantCreateForm"_s);
         QScrollArea* body = nullptr;
         for (QScrollArea* area : bench.barrier()->findChildren<QScrollArea*>()) {
             if (area->widget() && area->widget()->isAncestorOf(form))
@@ -521,7 +524,7 @@ private slots:
 
         const QString message =
             u"Müşteri oluşturulamadı: Bu e-posta adresiyle kayıtlı bir kullanıcı var."_s;
-        auto* beside = bench.find<TenantErrorText>(u"dialogFooterErrorText"_s);
+        auto* beside = findNamed<TenantErrorText>(bench.barrier(), u"dialogFooterErrorText"_s);
         QVERIFY(beside);
         QTRY_COMPARE(beside->message().value_or(QString()), message);
         QCOMPARE(body->verticalScrollBar()->value(), 0);

@@ -90,10 +90,6 @@ struct AnnouncementsFixture : PageFixture<AnnouncementsPage> {
         PageFixture::open({&repo.client(), kAnnouncementsCompany});
     }
 
-    void waitForLoad()
-    {
-        waitUntil([this] { return !page->load().isLoading(); }, "the announcements did not load");
-    }
     int loads() { return int(repo.service().requestsTo("GET", kAnnouncementsRoute).size()); }
     AnnouncementCard* card(const QString& id) const
     {
@@ -251,11 +247,11 @@ private slots:
     {
         AnnouncementsFixture f;
         f.page->setOnlyLive(true);
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
         QVERIFY(f.page->onlyLive());
         f.repo.answer("GET", kAnnouncementsRoute, QJsonArray{announcementRecord(u"an-1"_s, true)});
         f.page->findChild<ChoicePill*>(u"archiveChip"_s)->click();
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
         QTRY_VERIFY(f.card(u"an-1"_s));
 
         QCOMPARE(f.repo.service().requestsTo("GET", kAnnouncementsRoute).last().query,
@@ -278,7 +274,7 @@ private slots:
 
         // Back from the archive the action returns.
         f.page->setArchiveView(false);
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
         QVERIFY(!f.page->frame()->header()->actionButton()->isHidden());
         QVERIFY(onlyLive->isEnabled());
     }
@@ -289,13 +285,13 @@ private slots:
         QVERIFY(!f.page->frame()->emptyState()->isHidden());
         QCOMPARE(f.page->frame()->emptyState()->title(), u"Henüz duyuru yok"_s);
         f.page->setArchiveView(true);
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
         QCOMPARE(f.page->frame()->emptyState()->title(), u"Arşiv boş"_s);
 
         f.repo.answer("GET", u"/properties"_s, QJsonObject{{u"detail"_s, u"Servis bakımda."_s}},
                       503);
         f.page->reload();
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
         QCOMPARE(f.page->frame()->errorText()->message(), std::optional(u"Servis bakımda."_s));
         QVERIFY(f.page->frame()->emptyState()->isHidden());
     }
@@ -335,7 +331,7 @@ private slots:
         AnnouncementsFixture f;
         f.repo.answer("GET", kAnnouncementsRoute, QJsonArray{announcementRecord(u"an-1"_s, true)});
         f.page->setArchiveView(true);
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
         f.repo.answer("POST", kAnnouncementsRoute + u"/{id}/restore"_s,
                       QJsonObject{{u"detail"_s, u"Bu işlem için yetkiniz yok."_s}}, 403);
         f.clickIn(f.card(u"an-1"_s), u"restoreAnnouncement"_s);

@@ -100,11 +100,6 @@ struct OverviewFixture : PageFixture<ManagementOverviewPage> {
         PageFixture::open(arguments(kMarmara, std::move(permissions), fullAccess));
     }
 
-    void waitForLoad()
-    {
-        waitUntil([this] { return !page->load().isLoading(); }, "the overview did not load");
-    }
-
     qsizetype requests() { return repo.service().requests().size(); }
     QStringList cardValues() const
     {
@@ -207,7 +202,7 @@ private slots:
         f.repo.answer("GET", u"/operations/announcements"_s,
                       QJsonObject{{u"detail"_s, u"Duyurular okunamadı."_s}}, 500);
         f.page->reload();
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
         QCOMPARE(f.page->frame()->errorText()->message(), std::optional(u"Duyurular okunamadı."_s));
         QCOMPARE(f.cardValues(), before);
         QCOMPARE(f.todoTitles().first(), u"3 ödeme bildirimi bekliyor"_s); // not 9
@@ -235,7 +230,7 @@ private slots:
         if (switched) {
             f.repo.activeTenant().set(kBogazici);
             f.page->setArguments(f.arguments(kBogazici, {}, true));
-            f.waitForLoad();
+            QVERIFY(f.loadSettled());
         } else {
             f.open({}, true);
         }
@@ -294,7 +289,7 @@ private slots:
                       QJsonObject{{u"open_request_count"_s, 0}, {u"bank_account_count"_s, 0}});
         auto arguments = f.arguments(kMarmara, {}, true);
         f.build(arguments);
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
         QVERIFY(f.todoTitles().contains(u"Henüz IBAN tanımlamadınız"_s));
         const qsizetype before = f.requests();
 
@@ -323,7 +318,7 @@ private slots:
         f.repo.answer("GET", u"/dues/summary"_s, duesSummary(5));
         f.repo.activeTenant().set(kBogazici);
         f.page->setArguments(f.arguments(kBogazici, {}, true));
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
         QVERIFY(f.repo.settle()); // the old answer has arrived and been dropped
         QVERIFY(!f.page->frame()->errorText()->message());
         QCOMPARE(f.todoTitles().first(), u"5 ödeme bildirimi bekliyor"_s);

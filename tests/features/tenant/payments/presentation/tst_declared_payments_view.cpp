@@ -99,20 +99,10 @@ struct ViewFixture : PageFixture<DeclaredPaymentsView> {
                           pdfViews, context().clock());
     }
 
-    void waitForLoad()
-    {
-        waitUntil([this] { return !view->load().isLoading(); },
-                  "the declared payments did not load");
-    }
-
     qsizetype loads() { return repo.service().requestsTo("GET", kDeclaredPaymentsViewList).size(); }
     QueryPairs lastListQuery()
     {
         return repo.service().requestsTo("GET", kDeclaredPaymentsViewList).last().query;
-    }
-    template <typename T = QWidget> T* find(const QString& name) const
-    {
-        return window.findChild<T*>(name);
     }
     bool shows(QWidget* parent, const QString& name) const
     {
@@ -175,15 +165,16 @@ private slots:
         QCOMPARE(f.chips(),
                  (QStringList{u"Tümü ✓"_s, u"Bekleyenler (4)"_s, u"Düzenleme Talepleri (1)"_s,
                               u"Onaylananlar (12)"_s, u"Reddedilenler (2)"_s}));
-        QWidget* pending = f.find(u"pendingSummary"_s);
+        QWidget* pending = findNamed(&f.window, u"pendingSummary"_s);
         QCOMPARE(labelText(pending, u"summaryAmount"_s), u"₺5.100,00"_s);
         QCOMPARE(labelText(pending, u"summaryCount"_s), u"4 bildirim"_s);
         QCOMPARE(labelText(pending, u"summaryCaption"_s), u"1 dekont bekleniyor"_s);
-        QCOMPARE(labelText(f.find(u"editRequestSummary"_s), u"summaryCount"_s), u"1 talep"_s);
-        QVERIFY(labelText(f.find(u"rejectedNotice"_s), u"noticeText"_s)
+        QCOMPARE(labelText(findNamed(&f.window, u"editRequestSummary"_s), u"summaryCount"_s),
+                 u"1 talep"_s);
+        QVERIFY(labelText(findNamed(&f.window, u"rejectedNotice"_s), u"noticeText"_s)
                     .startsWith(u"2 adet ödeme bildirimi reddedilmiş durumda."_s));
-        QVERIFY(f.find(u"paymentRedirectBanner"_s) == nullptr);
-        QVERIFY(f.find(u"paymentsEmptyState"_s)->isHidden());
+        QVERIFY(!f.window.findChild<QWidget*>(u"paymentRedirectBanner"_s));
+        QVERIFY(findNamed(&f.window, u"paymentsEmptyState"_s)->isHidden());
     }
 
     void summary_withoutEditRequestsOrRejections_leavesTheirPartsOut()
@@ -191,10 +182,10 @@ private slots:
         QJsonObject summary = summaryWith(0, 0);
         summary.insert(u"pending_receipt_count"_s, 0);
         ViewFixture f({payment(u"pay-1"_s)}, summary);
-        QVERIFY(!f.find(u"editRequestSummary"_s));
-        QVERIFY(!f.find(u"rejectedNotice"_s));
-        QVERIFY(!f.find(u"filterChip-editRequests"_s));
-        QCOMPARE(labelText(f.find(u"pendingSummary"_s), u"summaryCaption"_s),
+        QVERIFY(!f.window.findChild<QWidget*>(u"editRequestSummary"_s));
+        QVERIFY(!f.window.findChild<QWidget*>(u"rejectedNotice"_s));
+        QVERIFY(!f.window.findChild<QWidget*>(u"filterChip-editRequests"_s));
+        QCOMPARE(labelText(findNamed(&f.window, u"pendingSummary"_s), u"summaryCaption"_s),
                  u"İnceleme bekliyor"_s);
     }
 
@@ -226,8 +217,8 @@ private slots:
         f.choose(chip);
         QCOMPARE(f.loads(), 2);
         QCOMPARE(f.lastListQuery(), query);
-        QVERIFY(f.find<ChoicePill>(chip)->isChecked());
-        QVERIFY(!f.find<ChoicePill>(u"filterChip-all"_s)->isChecked());
+        QVERIFY(findNamed<ChoicePill>(&f.window, chip)->isChecked());
+        QVERIFY(!findNamed<ChoicePill>(&f.window, u"filterChip-all"_s)->isChecked());
         // Pressing the chosen chip again changes nothing.
         f.click(f.view, chip);
         QVERIFY(f.repo.settle());
@@ -247,8 +238,8 @@ private slots:
     void search_goesOnEnter_trimmed_andSpacesSendNone()
     {
         ViewFixture f;
-        auto* field = f.find<AppTextField>(u"paymentSearchField"_s);
-        auto* clear = f.find<QWidget>(u"clearPaymentSearch"_s);
+        auto* field = findNamed<AppTextField>(&f.window, u"paymentSearchField"_s);
+        auto* clear = findNamed<QWidget>(&f.window, u"clearPaymentSearch"_s);
         QVERIFY(clear->isHidden());
         QTest::keyClicks(field->editor(), u"   "_s);
         QVERIFY(f.repo.settle());
@@ -257,7 +248,7 @@ private slots:
         QTest::keyClick(field->editor(), Qt::Key_Return);
         QTRY_COMPARE(f.loads(), 2);
         QCOMPARE(f.lastListQuery(), kAllQuery);
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
 
         field->setText(u" Demir "_s);
         QTest::keyClick(field->editor(), Qt::Key_Return);
@@ -266,7 +257,7 @@ private slots:
                                                {u"only_declared"_s, u"true"_s},
                                                {u"pending_only"_s, u"false"_s},
                                                {u"limit"_s, u"100"_s}}));
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
 
         // The search stays with another filter, and the clear button empties it and loads.
         f.choose(u"filterChip-pending"_s);
@@ -294,7 +285,7 @@ private slots:
         ViewFixture f;
         f.repo.answer("GET", kDeclaredPaymentsViewList, QJsonArray{});
         f.choose(chip);
-        auto* empty = f.find<TenantEmptyState>(u"paymentsEmptyState"_s);
+        auto* empty = findNamed<TenantEmptyState>(&f.window, u"paymentsEmptyState"_s);
         QVERIFY(!empty->isHidden());
         QCOMPARE(empty->title(), u"Ödeme bildirimi bulunamadı"_s);
         QCOMPARE(empty->message(), message);
@@ -337,7 +328,7 @@ private slots:
                  u"bakiyesi düşecek ve sakine bildirim iletilecektir."_s);
         f.click(prompt, answer);
         QTRY_COMPARE(f.loads(), loads);
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
         QVERIFY(f.repo.settle());
         QCOMPARE(f.repo.service().requestsTo("POST", review).size(), reviews);
         if (reviews) {
@@ -356,7 +347,7 @@ private slots:
         const QString review = u"/finance/payments/pay-1/review"_s;
         f.repo.answer("POST", review, paymentReview());
         f.click(f.view->card(u"pay-1"_s), u"rejectPayment"_s);
-        auto* form = f.find<RejectPaymentForm>(u"rejectPaymentForm"_s);
+        auto* form = findNamed<RejectPaymentForm>(&f.window, u"rejectPaymentForm"_s);
         QVERIFY(form);
         AppModal* dialog = modalTitled(f.window, u"Ödeme Bildirimini Reddet"_s);
         QCOMPARE(dialog->maxWidth(), 520);
@@ -366,7 +357,7 @@ private slots:
         QCOMPARE(form->reasonField()->errorText(),
                  std::optional(u"Lütfen bir red gerekçesi giriniz."_s));
         QVERIFY(f.repo.settle());
-        QVERIFY(f.find<RejectPaymentForm>(u"rejectPaymentForm"_s));
+        QVERIFY(f.window.findChild<RejectPaymentForm*>(u"rejectPaymentForm"_s));
         QVERIFY(f.repo.service().requestsTo("POST", review).isEmpty());
 
         form->reasonField()->setText(u"  Dekont okunamıyor. "_s);
@@ -384,8 +375,8 @@ private slots:
     {
         ViewFixture f;
         f.click(f.view->card(u"pay-1"_s), u"rejectPayment"_s);
-        f.click(f.find(u"rejectPaymentForm"_s)->window(), u"cancelRejection"_s);
-        QTRY_VERIFY(!f.find(u"rejectPaymentForm"_s));
+        f.click(findNamed(&f.window, u"rejectPaymentForm"_s)->window(), u"cancelRejection"_s);
+        QTRY_VERIFY(!f.window.findChild<QWidget*>(u"rejectPaymentForm"_s));
         QVERIFY(f.repo.settle());
         QVERIFY(f.repo.service().requestsTo("POST", u"/finance/payments/pay-1/review"_s).isEmpty());
         QCOMPARE(f.loads(), 1);
@@ -525,12 +516,12 @@ private slots:
         f.repo.answer("GET", kDeclaredPaymentsViewSummary,
                       QJsonObject{{u"detail"_s, u"Servis bakımda."_s}}, 503);
         f.view->reload();
-        f.waitForLoad();
-        QCOMPARE(f.find<TenantErrorText>(u"paymentsErrorText"_s)->message(),
+        QVERIFY(f.loadSettled());
+        QCOMPARE(findNamed<TenantErrorText>(&f.window, u"paymentsErrorText"_s)->message(),
                  std::optional(u"Servis bakımda."_s));
         QCOMPARE(f.cardIds(), (QStringList{u"pay-1"_s, u"pay-2"_s}));
-        QVERIFY(!f.find(u"paymentCards"_s)->isHidden());
-        QVERIFY(f.find(u"paymentsEmptyState"_s)->isHidden());
+        QVERIFY(!findNamed(&f.window, u"paymentCards"_s)->isHidden());
+        QVERIFY(findNamed(&f.window, u"paymentsEmptyState"_s)->isHidden());
     }
 
     void lastEditRequestDecided_underItsFilter_leavesNoChipChosen()
@@ -551,14 +542,14 @@ private slots:
         QCOMPARE(f.chips(), (QStringList{u"Tümü"_s, u"Bekleyenler (4)"_s, u"Onaylananlar (12)"_s,
                                          u"Reddedilenler (2)"_s}));
         QVERIFY(f.view->cards().isEmpty());
-        QVERIFY(!f.find(u"paymentsEmptyState"_s)->isHidden());
+        QVERIFY(!findNamed(&f.window, u"paymentsEmptyState"_s)->isHidden());
     }
 
     void redirect_showsItsRecord_andANewRecordReloadsKeepingFilterAndSearch()
     {
         const DeclaredPaymentRedirect first = redirect(u"Mehmet"_s);
         ViewFixture f({payment(u"pay-1"_s)}, summaryWith(1), first);
-        QWidget* banner = f.find(u"paymentRedirectBanner"_s);
+        QWidget* banner = findNamed(&f.window, u"paymentRedirectBanner"_s);
         QVERIFY(banner);
         QCOMPARE(labelText(banner, u"bannerTitle"_s),
                  u"Yeni Ödeme Bildirimi Kaydedildi · Tenant Shell Görünümü"_s);
@@ -571,7 +562,7 @@ private slots:
                  u"Bildirim Oluşturulma Tarihi ve Saati: 11.12.2026 10:05"_s);
 
         f.choose(u"filterChip-approved"_s);
-        f.find<AppTextField>(u"paymentSearchField"_s)->setText(u"Demir"_s);
+        findNamed<AppTextField>(&f.window, u"paymentSearchField"_s)->setText(u"Demir"_s);
         f.view->setArguments(
             {{&f.repo.client(), kDeclaredPaymentsViewCompany}, first}); // the same record
         QVERIFY(f.repo.settle());
@@ -580,8 +571,9 @@ private slots:
         f.view->setArguments(
             {{&f.repo.client(), kDeclaredPaymentsViewCompany}, redirect(u"Ayşe"_s)});
         QTRY_COMPARE(f.loads(), 3);
-        QTRY_COMPARE(labelText(f.find(u"paymentRedirectBanner"_s), u"bannerFirstName"_s),
-                     u"Sakin Adı: Ayşe"_s);
+        QTRY_COMPARE(
+            labelText(findNamed(&f.window, u"paymentRedirectBanner"_s), u"bannerFirstName"_s),
+            u"Sakin Adı: Ayşe"_s);
         QCOMPARE(f.view->filter(), DeclaredPaymentFilter::Approved);
         QCOMPARE(f.lastListQuery().at(1), (std::pair{u"status"_s, u"APPROVED"_s}));
         QCOMPARE(f.lastListQuery().at(2), (std::pair{u"search"_s, u"Demir"_s}));
@@ -615,18 +607,18 @@ private slots:
             f.repo.service().hang("GET", kDeclaredPaymentsViewList);
         f.view->setArguments({{&f.repo.client(), u"t-bogazici"_s}, {}});
         QVERIFY(f.view->cards().isEmpty());
-        QVERIFY(f.find(u"summaryCards"_s)->isHidden());
-        QVERIFY(f.find(u"paymentsEmptyState"_s)->isHidden());
+        QVERIFY(findNamed(&f.window, u"summaryCards"_s)->isHidden());
+        QVERIFY(findNamed(&f.window, u"paymentsEmptyState"_s)->isHidden());
         if (fails) {
-            f.waitForLoad();
-            QCOMPARE(f.find<TenantErrorText>(u"paymentsErrorText"_s)->message(),
+            QVERIFY(f.loadSettled());
+            QCOMPARE(findNamed<TenantErrorText>(&f.window, u"paymentsErrorText"_s)->message(),
                      std::optional(u"Servis bakımda."_s));
         } else {
             QVERIFY(f.view->load().isLoading());
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(f.window.findChildren<PaymentCard*>().isEmpty());
-        QVERIFY(f.find(u"summaryCards"_s)->isHidden());
+        QVERIFY(findNamed(&f.window, u"summaryCards"_s)->isHidden());
     }
 
     void archivedPanel_listsTheVersionsOfTheListedPayments()
@@ -640,7 +632,7 @@ private slots:
         ViewFixture f({withVersions, payment(u"pay-2"_s)});
         f.repo.answerRaw("GET", u"/finance/payments/{p}/archives/{a}/media/{m}/file"_s, "%PDF-1.4",
                          200, "application/pdf");
-        QWidget* panel = f.find(u"archivedVersionsPanel"_s);
+        QWidget* panel = findNamed(&f.window, u"archivedVersionsPanel"_s);
         QVERIFY(panel && panel->isVisibleTo(&f.window));
         QWidget* entry = panel->findChild<QWidget*>(u"archivedEntry-av-1"_s);
         QCOMPARE(labelText(entry, u"entryTitle"_s), u"Sürüm #2 · Mehmet Demir (A Blok / 5)"_s);
@@ -658,7 +650,7 @@ private slots:
     void archivedPanel_isLeftOutWithoutVersions()
     {
         ViewFixture f({payment(u"pay-1"_s)});
-        QVERIFY(!f.find(u"archivedVersionsPanel"_s));
+        QVERIFY(!f.window.findChild<QWidget*>(u"archivedVersionsPanel"_s));
     }
 
     void receiptButton_withThreeFiles_opensTheMainReceipt()

@@ -5,6 +5,7 @@
 #include "features/tenant/payments/presentation/review_button.h"
 #include "filled_reading.h"
 #include "machine_zone.h"
+#include "named_widget.h"
 #include "payment_review_fixtures.h"
 #include "repository_fixture.h"
 #include "shared/kit/readable_ink.h"
@@ -55,24 +56,21 @@ struct CardFixture {
         window.show();
     }
 
-    template <typename T = QWidget> T* find(const QString& name) const
-    {
-        return card->findChild<T*>(name);
-    }
     bool shows(const QString& name) const
     {
-        auto* widget = find(name);
+        auto* widget = card->findChild<QWidget*>(name);
         return widget && !widget->isHidden();
     }
     // Presses a file chip or button of the card and waits for its file to be asked for.
     QString open(const QString& name)
     {
-        auto* button = find<QAbstractButton>(name);
+        auto* button = findNamed<QAbstractButton>(card, name);
         if (!button)
             return u"no "_s + name;
         const auto before = repo.service().requests().size();
         button->click();
-        if (!QTest::qWaitFor([&] { return repo.service().requests().size() > before; }, 3000))
+        if (!QTest::qWaitFor([&] { return repo.service().requests().size() > before; },
+                             stretched(3000)))
             return u"nothing was asked"_s;
         return QString::fromUtf8(repo.service().last().rawPath);
     }
@@ -107,8 +105,8 @@ private slots:
         CardFixture f;
         QCOMPARE(labelText(f.card, u"submittedBy"_s), u"Mehmet Demir"_s);
         QCOMPARE(labelText(f.card, u"roleText"_s), u"Ev Sahibi · Oturan"_s);
-        QCOMPARE(f.find<StatusChip>(u"statusChip"_s)->label(), u"İnceleme bekliyor"_s);
-        QCOMPARE(f.find<StatusChip>(u"statusChip"_s)->tone(), StatusTone::warning);
+        QCOMPARE(findNamed<StatusChip>(f.card, u"statusChip"_s)->label(), u"İnceleme bekliyor"_s);
+        QCOMPARE(findNamed<StatusChip>(f.card, u"statusChip"_s)->tone(), StatusTone::warning);
         QCOMPARE(labelText(f.card, u"amount"_s), u"₺1.250,00"_s);
         QCOMPARE(labelText(f.card, u"payer"_s), u"Sakin Adı: Mehmet · Soyadı: Demir"_s);
         QCOMPARE(labelText(f.card, u"unitLine"_s), u"Lale Bahçesi Sitesi · A Blok / 5"_s);
@@ -117,7 +115,7 @@ private slots:
         QCOMPARE(labelText(f.card, u"reference"_s), u"Ref: FAST-88231"_s);
         QCOMPARE(labelText(f.card, u"unitBalance"_s), u"Güncel borç: ₺1.250,00"_s);
         QCOMPARE(labelText(f.card, u"relatedCharges"_s), u"İlişkili borç: Kasım 2026 aidatı"_s);
-        QVERIFY(!f.find(u"rejectionBox"_s));
+        QVERIFY(!f.card->findChild<QWidget*>(u"rejectionBox"_s));
     }
 
     void payer_withAFirstNameOnly_showsADashForTheSurname()
@@ -216,7 +214,7 @@ private slots:
         QCOMPARE(labelText(f.card, u"proposedReference"_s), u"Yeni Ref: FAST-88231"_s);
         QCOMPARE(labelText(f.card, u"residentNote"_s),
                  u"Sakin Açıklaması: Tutarı yanlış yazmışım."_s);
-        QCOMPARE(f.find<QAbstractButton>(u"editRequestFile-em-1"_s)->text(),
+        QCOMPARE(findNamed<QAbstractButton>(f.card, u"editRequestFile-em-1"_s)->text(),
                  u"Yeni Medya: dekont-kasim.pdf"_s);
     }
 
@@ -232,12 +230,12 @@ private slots:
         QFETCH(int, receipts);
         QFETCH(QString, label);
         CardFixture f(withReceipts(receipts));
-        QCOMPARE(f.find<QAbstractButton>(u"viewReceipt"_s)->text(), label);
+        QCOMPARE(findNamed<QAbstractButton>(f.card, u"viewReceipt"_s)->text(), label);
         QCOMPARE(
             f.card->findChildren<PaymentFileChip*>(QRegularExpression(u"^receiptFile-"_s)).size(),
             receipts);
         QSignalSpy asked(f.card, &PaymentCard::receiptRequested);
-        f.find<QAbstractButton>(u"viewReceipt"_s)->click();
+        findNamed<QAbstractButton>(f.card, u"viewReceipt"_s)->click();
         QCOMPARE(asked.size(), 1);
     }
 
@@ -288,9 +286,10 @@ private slots:
         json.insert(u"has_pending_edit_request"_s, false);
         CardFixture f(json);
         QCOMPARE(labelText(f.card, u"rejectionReason"_s), u"Red Gerekçesi: Dekont okunamıyor."_s);
-        QCOMPARE(f.find<StatusChip>(u"statusChip"_s)->tone(), StatusTone::danger);
+        QCOMPARE(findNamed<StatusChip>(f.card, u"statusChip"_s)->tone(), StatusTone::danger);
         // The amount in the red's hue, at 4.5:1 on the card's light red.
-        const QColor amount = f.find<QLabel>(u"amount"_s)->palette().color(QPalette::WindowText);
+        const QColor amount =
+            findNamed<QLabel>(f.card, u"amount"_s)->palette().color(QPalette::WindowText);
         QCOMPARE(amount.hslHue(), QColor(0xFFDC2626).hslHue());
         QVERIFY(contrastRatio(amount, QColor(0xFFFEF2F2)) >= kReadableContrast);
         QCOMPARE(f.card->frameBorder(), QColor(0xFFFCA5A5));
@@ -311,8 +310,8 @@ private slots:
         QFETCH(QString, status);
         QFETCH(QString, label);
         CardFixture f(with(paymentReview(), u"status"_s, status));
-        QCOMPARE(f.find<StatusChip>(u"statusChip"_s)->label(), label);
-        QCOMPARE(f.find<StatusChip>(u"statusChip"_s)->tone(), StatusTone::neutral);
+        QCOMPARE(findNamed<StatusChip>(f.card, u"statusChip"_s)->label(), label);
+        QCOMPARE(findNamed<StatusChip>(f.card, u"statusChip"_s)->tone(), StatusTone::neutral);
     }
 
     void busy_hidesThePaymentsDecisions_andDisablesTheEditRequests()
@@ -323,11 +322,11 @@ private slots:
         QVERIFY(!f.shows(u"rejectPayment"_s));
         for (const QString& name : {u"acceptEditRequest"_s, u"refuseEditRequest"_s}) {
             QVERIFY(f.shows(name));
-            QVERIFY(!f.find(name)->isEnabled());
+            QVERIFY(!findNamed(f.card, name)->isEnabled());
         }
         f.card->setReviewState(paymentReviewOffer(f.card->payment(), false), false);
         QVERIFY(f.shows(u"approvePayment"_s));
-        QVERIFY(f.find(u"acceptEditRequest"_s)->isEnabled());
+        QVERIFY(findNamed(f.card, u"acceptEditRequest"_s)->isEnabled());
     }
 
     void detail_showsItsRows_optionalOnesOnlyWhenGiven()

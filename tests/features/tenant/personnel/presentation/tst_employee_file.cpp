@@ -97,9 +97,10 @@ struct EmployeeFileFixture {
         // A history built by a reload is shown, and so starts its read, once the page has
         // laid it out.
         EmployeeHistory* shown = history();
-        if (shown && !QTest::qWaitFor([shown] {
-                return shown->isVisible() && !shown->load().isLoading();
-            }))
+        if (shown
+            && !QTest::qWaitFor(
+                [shown] { return shown->isVisible() && !shown->load().isLoading(); },
+                stretched(5000)))
             return nullptr;
         return shown;
     }

@@ -130,10 +130,6 @@ struct PersonnelFixture : PageFixture<PersonnelPage> {
         return ids;
     }
     ModalBarrier* topBarrier() const { return testing::topBarrier(window); }
-    template <typename T = QWidget> T* find(const QString& name) const
-    {
-        return window.findChild<T*>(name);
-    }
     void click(const QString& name) const { testing::pressButton(&window, name); }
     EmployeeFileCard* card(const QString& id) const
     {
@@ -192,7 +188,7 @@ private slots:
             QVERIFY2(!gets.first().hasQuery(u"trash"_s), qPrintable(path));
         }
         QVERIFY(f.addShown());
-        QVERIFY(f.find(u"createEmployeeCategory"_s)->isVisible());
+        QVERIFY(findNamed(&f.window, u"createEmployeeCategory"_s)->isVisible());
         QCOMPARE(f.cards(), (QStringList{u"e-1"_s, u"e-2"_s}));
 
         f.click(u"employeeArchiveChip"_s);
@@ -201,7 +197,7 @@ private slots:
         for (const QString& path : kPersonnelLists.mid(1))
             QVERIFY(!f.sent("GET", path).last().hasQuery(u"trash"_s));
         QVERIFY(!f.addShown());
-        QVERIFY(!f.find(u"createEmployeeCategory"_s)->isVisible());
+        QVERIFY(!findNamed(&f.window, u"createEmployeeCategory"_s)->isVisible());
         for (const QString& id : f.cards()) {
             QVERIFY(f.card(id)->isArchived());
             QCOMPARE(f.card(id)->findChild<QLabel*>(u"employeeCardFooter"_s)->text(),
@@ -215,7 +211,7 @@ private slots:
         QCOMPARE(f.sent("GET", kPersonnelEmployees).size(), 3);
         QVERIFY(!f.sent("GET", kPersonnelEmployees).last().hasQuery(u"trash"_s));
         QVERIFY(!f.addShown());
-        QVERIFY(!f.find(u"personnelSearch"_s)->isVisible());
+        QVERIFY(!findNamed(&f.window, u"personnelSearch"_s)->isVisible());
         QVERIFY(f.page->planner() && f.page->planner()->isVisible());
     }
 
@@ -275,7 +271,7 @@ private slots:
     void searchAndCategories_filterTheCards()
     {
         PersonnelFixture f;
-        auto* search = f.find<AppTextField>(u"personnelSearch"_s);
+        auto* search = findNamed<AppTextField>(&f.window, u"personnelSearch"_s);
         testing::typeInto(search, u"ismail"_s);
         QCOMPARE(f.cards(), QStringList{u"e-1"_s});
         testing::typeInto(search, u"ışık"_s);
@@ -287,11 +283,11 @@ private slots:
         QCOMPARE(f.cards(), QStringList{u"e-2"_s});
         f.click(u"personnelCategory-cat-1"_s);
         QCOMPARE(f.cards(), QStringList{u"e-1"_s});
-        QVERIFY(f.find<QAbstractButton>(u"personnelCategory-cat-1"_s)->isChecked());
-        QVERIFY(!f.find<QAbstractButton>(u"personnelCategory-all"_s)->isChecked());
+        QVERIFY(findNamed<QAbstractButton>(&f.window, u"personnelCategory-cat-1"_s)->isChecked());
+        QVERIFY(!findNamed<QAbstractButton>(&f.window, u"personnelCategory-all"_s)->isChecked());
         testing::typeInto(search, u"ayşe"_s);
         QVERIFY(f.cards().isEmpty());
-        QVERIFY(f.find(u"personnelEmpty"_s)->isVisible());
+        QVERIFY(findNamed(&f.window, u"personnelEmpty"_s)->isVisible());
     }
 
     // Typing a name over a long staff list builds a screenful of cards per key, never a card per
@@ -433,10 +429,10 @@ private slots:
         QVERIFY(body.value(u"monthly_salary"_s).isNull());
 
         QLabel* password = nullptr;
-        QTRY_VERIFY((password = f.find<QLabel>(u"employeeTemporaryPassword"_s)));
+        QTRY_VERIFY((password = f.window.findChild<QLabel*>(u"employeeTemporaryPassword"_s)));
         QCOMPARE(f.sent("GET", kPersonnelEmployees).size(), 2);
         QCOMPARE(password->text(), canary);
-        QCOMPARE(f.find<QLabel>(u"employeeLoginName"_s)->text(), u"ali@ornek.com"_s);
+        QCOMPARE(findNamed<QLabel>(&f.window, u"employeeLoginName"_s)->text(), u"ali@ornek.com"_s);
         QCOMPARE(AppModal::containing(password)->subtitle(),
                  u"ali@ornek.com için sisteme giriş hesabı ve geçici parola tanımlandı."_s);
 
@@ -448,7 +444,7 @@ private slots:
         QCOMPARE(f.window.findChild<SnackBar*>()->text(), u"Geçici şifre panoya kopyalandı."_s);
 
         f.click(u"employeeCredentialsDone"_s);
-        QTRY_VERIFY(!f.find(u"employeeTemporaryPassword"_s));
+        QTRY_VERIFY(!f.window.findChild<QWidget*>(u"employeeTemporaryPassword"_s));
         f.pages.timers.advance(std::chrono::seconds(59));
         QCOMPARE(QGuiApplication::clipboard()->text(), canary);
         f.pages.timers.advance(std::chrono::seconds(1));
@@ -480,7 +476,7 @@ private slots:
         QTRY_COMPARE(f.sent("GET", kPersonnelEmployees).size(), 2);
         f.settle();
         QTRY_VERIFY(!f.window.findChild<EmployeeForm*>());
-        QVERIFY(!f.find(u"employeeTemporaryPassword"_s));
+        QVERIFY(!f.window.findChild<QWidget*>(u"employeeTemporaryPassword"_s));
         QVERIFY(!f.topBarrier());
     }
 
@@ -514,7 +510,7 @@ private slots:
                       QJsonObject{{u"id"_s, u"cat-9"_s}, {u"name"_s, u"Teknik ekip"_s}}, 201);
         f.click(u"createEmployeeCategory"_s);
         AppTextField* name = nullptr;
-        QTRY_VERIFY((name = f.find<AppTextField>(u"employeeCategoryName"_s)));
+        QTRY_VERIFY((name = f.window.findChild<AppTextField*>(u"employeeCategoryName"_s)));
         name->setText(u"a  "_s);
         f.topBarrier()->findChild<QAbstractButton*>(u"saveButton"_s)->click();
         QTRY_VERIFY(f.shownTexts().contains(u"En az iki karakter girin."_s));
@@ -535,7 +531,7 @@ private slots:
                       QJsonObject{{u"detail"_s, u"Bu kategori zaten var."_s}}, 409);
         f.click(u"createEmployeeCategory"_s);
         AppTextField* name = nullptr;
-        QTRY_VERIFY((name = f.find<AppTextField>(u"employeeCategoryName"_s)));
+        QTRY_VERIFY((name = f.window.findChild<AppTextField*>(u"employeeCategoryName"_s)));
         name->setText(u"Güvenlik"_s);
         f.topBarrier()->findChild<QAbstractButton*>(u"saveButton"_s)->click();
         QTRY_COMPARE(f.page->frame()->errorText()->message(),
@@ -548,15 +544,15 @@ private slots:
         PersonnelFixture f;
         f.repo.answer("DELETE", kPersonnelEmployees + u"/{id}"_s, QJsonValue(), 204);
         f.chooseArchive(u"e-1"_s);
-        QTRY_VERIFY(f.find(u"employeeArchiveText"_s));
-        QCOMPARE(f.find<QLabel>(u"employeeArchiveText"_s)->text(),
+        QTRY_VERIFY(f.window.findChild<QWidget*>(u"employeeArchiveText"_s));
+        QCOMPARE(findNamed<QLabel>(&f.window, u"employeeArchiveText"_s)->text(),
                  u"İSMAİL YILDIZ silinmez; bütün özlük geçmişiyle geri yüklenebilir."_s);
         f.tapOutside();
-        QTRY_VERIFY(!f.find(u"employeeArchiveText"_s));
+        QTRY_VERIFY(!f.window.findChild<QWidget*>(u"employeeArchiveText"_s));
         QVERIFY(f.sent("DELETE", kPersonnelEmployees + u"/e-1"_s).isEmpty());
 
         f.chooseArchive(u"e-1"_s);
-        QTRY_VERIFY(f.find(u"confirmEmployeeArchive"_s));
+        QTRY_VERIFY(f.window.findChild<QWidget*>(u"confirmEmployeeArchive"_s));
         f.click(u"confirmEmployeeArchive"_s);
         QTRY_COMPARE(f.sent("DELETE", kPersonnelEmployees + u"/e-1"_s).size(), 1);
         QTRY_COMPARE(f.sent("GET", kPersonnelEmployees).size(), 2);
@@ -577,7 +573,7 @@ private slots:
         f.click(u"employeeArchiveChip"_s);
         QTRY_VERIFY(held->has_value());
         QVERIFY(f.page->isArchiveShown());
-        testing::typeInto(f.find<AppTextField>(u"personnelSearch"_s), u"ismail"_s);
+        testing::typeInto(findNamed<AppTextField>(&f.window, u"personnelSearch"_s), u"ismail"_s);
         QCOMPARE(f.cards(), QStringList{u"e-1"_s});
         QVERIFY(!f.card(u"e-1"_s)->isArchived());
         f.press(u"e-1"_s);
@@ -607,7 +603,7 @@ private slots:
     void anotherCompany_startsTheSearchAndFilterOver()
     {
         PersonnelFixture f;
-        auto* search = f.find<AppTextField>(u"personnelSearch"_s);
+        auto* search = findNamed<AppTextField>(&f.window, u"personnelSearch"_s);
         testing::typeInto(search, u"ismail"_s);
         QCOMPARE(f.cards().size(), 1);
         f.click(u"personnelCategory-none"_s);
@@ -630,21 +626,22 @@ private slots:
                  u"İşten ayrıldı"_s);
         f.press(u"e-1"_s);
         QCOMPARE(f.page->openedEmployeeId(), u"e-1"_s);
-        auto* panel = f.find<EmployeeProfilePanel>(u"employeeProfilePanel"_s);
+        auto* panel = findNamed<EmployeeProfilePanel>(&f.window, u"employeeProfilePanel"_s);
         QVERIFY(panel);
         QTRY_VERIFY(panel->isVisible());
-        QCOMPARE(f.find<TokenLabel>(u"employeeProfileStatus"_s)->text(), u"İşten ayrılmış"_s);
+        QCOMPARE(findNamed<TokenLabel>(&f.window, u"employeeProfileStatus"_s)->text(),
+                 u"İşten ayrılmış"_s);
         for (const QString& name :
              {u"closeEmployeeFile"_s, u"editEmployee"_s, u"recordEmployeeCost"_s,
               u"recordEmployeeLeave"_s, u"terminateEmployee"_s, u"refreshEmployeeFile"_s}) {
-            auto* button = f.find<QAbstractButton>(name);
+            auto* button = findNamed<QAbstractButton>(&f.window, name);
             QVERIFY2(button && button->isEnabled(), qPrintable(name));
         }
 
         const qsizetype readsBefore = f.sent("GET", kPersonnelEmployees).size();
         f.click(u"recordEmployeeCost"_s);
-        QTRY_VERIFY(f.find<AppTextField>(u"employeeCostAmount"_s));
-        f.find<AppTextField>(u"employeeCostAmount"_s)->setText(u"1.500"_s);
+        QTRY_VERIFY(f.window.findChild<AppTextField*>(u"employeeCostAmount"_s));
+        findNamed<AppTextField>(&f.window, u"employeeCostAmount"_s)->setText(u"1.500"_s);
         f.click(u"saveButton"_s);
         QTRY_COMPARE(f.sent("POST", kPersonnelEmployees + u"/e-1/costs"_s).size(), 1);
         QTRY_VERIFY(f.sent("GET", kPersonnelEmployees).size() > readsBefore);
@@ -696,7 +693,7 @@ private slots:
         QTRY_COMPARE(shown(), empty);
         QVERIFY(f.cards().isEmpty());
 
-        auto* search = f.find<AppTextField>(u"personnelSearch"_s);
+        auto* search = findNamed<AppTextField>(&f.window, u"personnelSearch"_s);
         const bool filters = segment == PersonnelPage::Employees;
         QCOMPARE(search->isVisibleTo(&f.window), filters);
         if (!filters)
@@ -711,10 +708,10 @@ private slots:
                 chips.append(chip->text());
         }
         QCOMPARE(chips, (QStringList{u"Tüm kategoriler"_s, u"Kategorisiz"_s}));
-        auto* none = f.find<QAbstractButton>(u"personnelCategory-none"_s);
+        auto* none = findNamed<QAbstractButton>(&f.window, u"personnelCategory-none"_s);
         QTest::mouseClick(none, Qt::LeftButton, {}, none->rect().center());
         QCOMPARE(f.page->categoryFilter(), u"none"_s);
-        QVERIFY(f.find(u"personnelEmpty"_s)->isVisible());
+        QVERIFY(findNamed(&f.window, u"personnelEmpty"_s)->isVisible());
     }
 
     // Another company whose first load fails shows nothing of the one before.
@@ -729,8 +726,8 @@ private slots:
         QVERIFY(f.page->load().error());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(f.cards().isEmpty());
-        QVERIFY(!f.find<QAbstractButton>(u"personnelCategory-cat-1"_s));
-        QVERIFY(f.find(u"personnelEmpty"_s)->isVisible());
+        QVERIFY(!f.window.findChild<QAbstractButton*>(u"personnelCategory-cat-1"_s));
+        QVERIFY(findNamed(&f.window, u"personnelEmpty"_s)->isVisible());
     }
 
     void file_closesWhenItsEmployeeIsNoLongerLoaded()
@@ -742,7 +739,7 @@ private slots:
         f.page->reload();
         f.settle();
         QVERIFY(f.page->openedEmployeeId().isEmpty());
-        QVERIFY(!f.find<EmployeeProfilePanel>(u"employeeProfilePanel"_s));
+        QVERIFY(!f.window.findChild<EmployeeProfilePanel*>(u"employeeProfilePanel"_s));
     }
 };
 

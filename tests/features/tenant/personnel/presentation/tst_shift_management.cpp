@@ -75,24 +75,20 @@ struct ShiftTabFixture {
     {
         return repo.service().requestsTo(method, path);
     }
-    template <typename T = QWidget> T* find(const QString& name) const
-    {
-        return window.findChild<T*>(name);
-    }
     void click(const QString& name) const { testing::pressButton(&window, name); }
     ModalBarrier* topBarrier() const { return testing::topBarrier(window); }
     AppButton* headerAction() const { return page->frame()->header()->actionButton(); }
     bool headerActionShown() const { return headerAction() && !headerAction()->isHidden(); }
     bool assignShown() const
     {
-        auto* assign = find(u"assignShift"_s);
+        auto* assign = window.findChild<QWidget*>(u"assignShift"_s);
         return assign && !assign->isHidden();
     }
     QString pageError() const { return page->frame()->errorText()->message().value_or(QString()); }
     // The archive or restore button of the card `card`.
     QAbstractButton* cardButton(const QString& card) const
     {
-        auto* found = find<PersonnelRecordCard>(card);
+        auto* found = findNamed<PersonnelRecordCard>(&window, card);
         if (!found)
             return nullptr;
         return qobject_cast<QAbstractButton*>(found->action());
@@ -112,28 +108,28 @@ private slots:
     void cards_showTheLoadedRecords()
     {
         ShiftTabFixture f;
-        QVERIFY(f.find(u"shiftManagement"_s)->isVisible());
+        QVERIFY(findNamed(&f.window, u"shiftManagement"_s)->isVisible());
         QVERIFY(f.headerActionShown());
         QCOMPARE(f.headerAction()->text(), u"Vardiya tanımla"_s);
-        QVERIFY(!f.find(u"personnelSearch"_s)->isVisible());
+        QVERIFY(!findNamed(&f.window, u"personnelSearch"_s)->isVisible());
         QVERIFY(f.assignShown());
-        QVERIFY(f.find(u"shiftArchiveChip"_s)->isVisible());
+        QVERIFY(findNamed(&f.window, u"shiftArchiveChip"_s)->isVisible());
 
-        auto* shift = f.find<PersonnelRecordCard>(u"shiftCard-sh-1"_s);
+        auto* shift = findNamed<PersonnelRecordCard>(&f.window, u"shiftCard-sh-1"_s);
         QVERIFY(shift && shift->isVisible());
         QCOMPARE(shift->title(), u"Gündüz"_s);
         QVERIFY(shift->subtitle().startsWith(u"08:00"_s));
         QCOMPARE(shift->subtitle(), u"08:00 – 17:00"_s);
         QCOMPARE(shift->chips(), (QStringList{u"60 dk mola"_s, u"Pzt · Sal · Çar · Per · Cum"_s,
                                               u"10 dk tolerans"_s}));
-        auto* assignment = f.find<PersonnelRecordCard>(u"assignmentCard-sa-1"_s);
+        auto* assignment = findNamed<PersonnelRecordCard>(&f.window, u"assignmentCard-sa-1"_s);
         QVERIFY(assignment && assignment->isVisible());
         QCOMPARE(assignment->title(), u"Elif Şahin"_s);
         QCOMPARE(assignment->subtitle(), u"Gündüz"_s);
         QCOMPARE(assignment->chips(), (QStringList{u"Şirket geneli"_s, u"05.01.2026 – Süresiz"_s}));
         QCOMPARE(f.cardButton(u"shiftCard-sh-1"_s)->toolTip(), u"Arşivle"_s);
-        QVERIFY(!f.find(u"noShifts"_s));
-        QVERIFY(!f.find(u"noAssignments"_s));
+        QVERIFY(!f.window.findChild<QWidget*>(u"noShifts"_s));
+        QVERIFY(!f.window.findChild<QWidget*>(u"noAssignments"_s));
 
         // Back on the employees the header adds people again.
         f.page->showSegment(PersonnelPage::Employees);
@@ -182,10 +178,10 @@ private slots:
         ShiftTabFixture f({company_operations_fixtures::employee()}, {shift}, {assignment});
         QVERIFY(!f.page->load().error());
         QCOMPARE(f.pageError(), QString());
-        auto* shiftCard = f.find<PersonnelRecordCard>(u"shiftCard-sh-1"_s);
+        auto* shiftCard = findNamed<PersonnelRecordCard>(&f.window, u"shiftCard-sh-1"_s);
         QVERIFY(shiftCard && shiftCard->isVisible());
         QCOMPARE(shiftCard->chips(), shiftChips);
-        auto* assignmentCard = f.find<PersonnelRecordCard>(u"assignmentCard-sa-1"_s);
+        auto* assignmentCard = findNamed<PersonnelRecordCard>(&f.window, u"assignmentCard-sa-1"_s);
         QVERIFY(assignmentCard && assignmentCard->isVisible());
         QCOMPARE(assignmentCard->chips(), assignmentChips);
     }
@@ -205,20 +201,20 @@ private slots:
                                  }()});
         f.page->reload();
         f.settle();
-        QVERIFY(!f.find(u"shiftCard-sh-2"_s));
+        QVERIFY(!f.window.findChild<QWidget*>(u"shiftCard-sh-2"_s));
 
         f.page->showSegment(PersonnelPage::Shifts);
-        auto* night = f.find<PersonnelRecordCard>(u"shiftCard-sh-2"_s);
+        auto* night = findNamed<PersonnelRecordCard>(&f.window, u"shiftCard-sh-2"_s);
         QVERIFY(night && night->isVisible());
         QCOMPARE(night->title(), u"Gece"_s);
-        QVERIFY(f.find<PersonnelRecordCard>(u"shiftCard-sh-1"_s)->isVisible());
+        QVERIFY(findNamed<PersonnelRecordCard>(&f.window, u"shiftCard-sh-1"_s)->isVisible());
     }
 
     void emptyLists_showTheirEmptyStates()
     {
         ShiftTabFixture f({company_operations_fixtures::employee()}, {}, {});
-        auto* shifts = f.find<TenantEmptyState>(u"noShifts"_s);
-        auto* assignments = f.find<TenantEmptyState>(u"noAssignments"_s);
+        auto* shifts = findNamed<TenantEmptyState>(&f.window, u"noShifts"_s);
+        auto* assignments = findNamed<TenantEmptyState>(&f.window, u"noAssignments"_s);
         QVERIFY(shifts && shifts->isVisible());
         QVERIFY(assignments && assignments->isVisible());
         QCOMPARE(shifts->title(), u"Vardiya tanımı yok"_s);
@@ -246,7 +242,7 @@ private slots:
                      u"Vardiya atamak için önce personel ve vardiya tanımı oluşturun."_s);
         QCoreApplication::processEvents();
         QVERIFY(!f.topBarrier());
-        QVERIFY(!f.find(u"assignmentForm"_s));
+        QVERIFY(!f.window.findChild<QWidget*>(u"assignmentForm"_s));
     }
 
     // Both create buttons open their dialog; a save reloads all five lists.
@@ -267,13 +263,15 @@ private slots:
                       201);
         if (assignment) {
             f.click(u"assignShift"_s);
-            QTRY_VERIFY(f.find(u"assignmentForm"_s));
-            QCOMPARE(AppModal::containing(f.find(u"assignmentForm"_s))->title(), u"Vardiya ata"_s);
+            QTRY_VERIFY(f.window.findChild<QWidget*>(u"assignmentForm"_s));
+            QCOMPARE(AppModal::containing(findNamed(&f.window, u"assignmentForm"_s))->title(),
+                     u"Vardiya ata"_s);
         } else {
             f.headerAction()->click();
-            QTRY_VERIFY(f.find(u"shiftForm"_s));
-            QCOMPARE(AppModal::containing(f.find(u"shiftForm"_s))->title(), u"Vardiya tanımla"_s);
-            f.find<AppTextField>(u"shiftName"_s)->setText(u"Gece"_s);
+            QTRY_VERIFY(f.window.findChild<QWidget*>(u"shiftForm"_s));
+            QCOMPARE(AppModal::containing(findNamed(&f.window, u"shiftForm"_s))->title(),
+                     u"Vardiya tanımla"_s);
+            findNamed<AppTextField>(&f.window, u"shiftName"_s)->setText(u"Gece"_s);
         }
         f.window.findChild<FormSubmission*>()->submitButton()->click();
         QTRY_COMPARE(f.sent("POST", path).size(), 1);
@@ -293,7 +291,7 @@ private slots:
         f.click(u"shiftArchiveChip"_s);
         f.settle();
         QVERIFY(f.page->isShiftArchiveShown());
-        QVERIFY(f.find<QAbstractButton>(u"shiftArchiveChip"_s)->isChecked());
+        QVERIFY(findNamed<QAbstractButton>(&f.window, u"shiftArchiveChip"_s)->isChecked());
         QCOMPARE(f.sent("GET", kShiftTabShifts).last().queryValue(u"trash"_s), u"true"_s);
         QCOMPARE(f.sent("GET", kShiftTabAssignments).last().queryValue(u"trash"_s), u"true"_s);
         QVERIFY(!f.sent("GET", kShiftTabEmployees).last().hasQuery(u"trash"_s));
@@ -305,12 +303,13 @@ private slots:
         }
 
         f.cardButton(u"shiftCard-sh-1"_s)->click();
-        QTRY_VERIFY(f.find(u"confirmShiftRecordChange"_s));
-        QCOMPARE(AppModal::containing(f.find(u"confirmShiftRecordChange"_s))->title(),
+        QTRY_VERIFY(f.window.findChild<QWidget*>(u"confirmShiftRecordChange"_s));
+        QCOMPARE(AppModal::containing(findNamed(&f.window, u"confirmShiftRecordChange"_s))->title(),
                  u"Kaydı geri yükle"_s);
-        QCOMPARE(f.find<QLabel>(u"shiftRecordChangeText"_s)->text(),
+        QCOMPARE(findNamed<QLabel>(&f.window, u"shiftRecordChangeText"_s)->text(),
                  u"Çakışma kontrolünden sonra kayıt yeniden etkinleşir."_s);
-        QCOMPARE(f.find<QAbstractButton>(u"confirmShiftRecordChange"_s)->text(), u"Geri yükle"_s);
+        QCOMPARE(findNamed<QAbstractButton>(&f.window, u"confirmShiftRecordChange"_s)->text(),
+                 u"Geri yükle"_s);
         f.click(u"confirmShiftRecordChange"_s);
         QTRY_COMPARE(f.sent("POST", kShiftTabShifts + u"/sh-1/restore"_s).size(), 1);
         QTRY_COMPARE(f.sent("GET", kShiftTabShifts).size(), 3);
@@ -325,7 +324,7 @@ private slots:
         QVERIFY(!f.sent("GET", kShiftTabShifts).last().hasQuery(u"trash"_s));
         QVERIFY(!f.sent("GET", kShiftTabAssignments).last().hasQuery(u"trash"_s));
         f.page->showSegment(PersonnelPage::Shifts);
-        QVERIFY(!f.find<QAbstractButton>(u"shiftArchiveChip"_s)->isChecked());
+        QVERIFY(!findNamed<QAbstractButton>(&f.window, u"shiftArchiveChip"_s)->isChecked());
         QVERIFY(f.headerActionShown());
         QVERIFY(f.assignShown());
         QCOMPARE(f.sent("GET", kShiftTabShifts).size(), 4);
@@ -344,7 +343,7 @@ private slots:
             });
         f.click(u"shiftArchiveChip"_s);
         QTRY_VERIFY(held);
-        QVERIFY(f.find<QAbstractButton>(u"shiftArchiveChip"_s)->isChecked());
+        QVERIFY(findNamed<QAbstractButton>(&f.window, u"shiftArchiveChip"_s)->isChecked());
         QVERIFY(!f.assignShown());
         QVERIFY(!f.headerActionShown());
         QCOMPARE(f.cardButton(u"shiftCard-sh-1"_s)->objectName(), u"archiveShiftRecord"_s);
@@ -381,24 +380,25 @@ private slots:
         f.repo.answer("DELETE", kShiftTabAssignments + u"/{id}"_s, answer, status);
 
         f.cardButton(card)->click();
-        QTRY_VERIFY(f.find(u"shiftRecordChangeText"_s));
-        QCOMPARE(AppModal::containing(f.find(u"shiftRecordChangeText"_s))->title(),
+        QTRY_VERIFY(f.window.findChild<QWidget*>(u"shiftRecordChangeText"_s));
+        QCOMPARE(AppModal::containing(findNamed(&f.window, u"shiftRecordChangeText"_s))->title(),
                  u"Kaydı arşivle"_s);
-        QCOMPARE(f.find<QLabel>(u"shiftRecordChangeText"_s)->text(),
+        QCOMPARE(findNamed<QLabel>(&f.window, u"shiftRecordChangeText"_s)->text(),
                  u"Kayıt geçmişi korunur. Atama arşivlenirse bu atamadan gelen günler takvimden "
                  u"kalkar. Arşivden geri yükleyebilirsiniz."_s);
         QTest::mouseClick(f.topBarrier(), Qt::LeftButton, {}, QPoint(4, 4));
-        QTRY_VERIFY(!f.find(u"shiftRecordChangeText"_s));
+        QTRY_VERIFY(!f.window.findChild<QWidget*>(u"shiftRecordChangeText"_s));
         f.cardButton(card)->click();
-        QTRY_VERIFY(f.find(u"cancelShiftRecordChange"_s));
+        QTRY_VERIFY(f.window.findChild<QWidget*>(u"cancelShiftRecordChange"_s));
         f.click(u"cancelShiftRecordChange"_s);
-        QTRY_VERIFY(!f.find(u"shiftRecordChangeText"_s));
+        QTRY_VERIFY(!f.window.findChild<QWidget*>(u"shiftRecordChangeText"_s));
         QCoreApplication::processEvents();
         QCOMPARE(f.sent("DELETE", path).size(), 0);
 
         f.cardButton(card)->click();
-        QTRY_VERIFY(f.find(u"confirmShiftRecordChange"_s));
-        QCOMPARE(f.find<QAbstractButton>(u"confirmShiftRecordChange"_s)->text(), u"Arşivle"_s);
+        QTRY_VERIFY(f.window.findChild<QWidget*>(u"confirmShiftRecordChange"_s));
+        QCOMPARE(findNamed<QAbstractButton>(&f.window, u"confirmShiftRecordChange"_s)->text(),
+                 u"Arşivle"_s);
         f.click(u"confirmShiftRecordChange"_s);
         QTRY_COMPARE(f.sent("DELETE", path).size(), 1);
         if (status == 204) {

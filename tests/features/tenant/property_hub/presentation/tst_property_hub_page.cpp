@@ -66,11 +66,6 @@ struct HubFixture : PageFixture<PropertyHubPage> {
     }
     void buildHub() { build({{&repo.client(), kHubCompany}}); }
 
-    void waitForLoad() const
-    {
-        waitUntil([this] { return !page->load().isLoading(); }, "the hub did not load");
-        settle();
-    }
     // The grid builds its tiles once the layout has given it its width, as after a frame.
     static void settle()
     {
@@ -450,7 +445,8 @@ private slots:
                                 i % 2 ? u"0.00"_s : u"100.00"_s));
         f.repo.answer("GET", kBalances, rows);
         f.page->reload();
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
+        f.settle();
         f.open(u"propertyTile-p-lale"_s);
         f.open(u"blockTile-b-b"_s);
         QCOMPARE(f.page->grid()->count(), 8);
@@ -534,6 +530,8 @@ private slots:
     {
         HubFixture f(false);
         const QString limit = Money::fromKurus(Money::kLimitKurus).toWireText();
+        // 9,224 debts at the limit are the fewest whose sum passes what 64 bits hold (an answer
+        // of 2.5 MB, far past ApiClient::kParseOnWorkerBytes).
         QJsonArray rows;
         for (int i = 0; i < 9300; ++i)
             rows.append(balance(u"p-gunes"_s, u"b-A"_s, u"A Blok"_s, QString::number(i), limit));
@@ -541,7 +539,8 @@ private slots:
         f.repo.answer("GET", kBalances, rows);
         f.repo.answer("GET", u"/operations/cashbook/summary"_s, fixtures::cashbook());
         f.page->reload();
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
+        f.settle();
         QVERIFY(f.page->load().error().has_value());
         QVERIFY(!f.page->load().hasLoaded());
         QVERIFY(f.tiles<PropertyTile>().isEmpty());
@@ -600,7 +599,7 @@ private slots:
             f.page->reload();
         }
         if (fails)
-            f.waitForLoad();
+            QVERIFY(f.loadSettled());
         else
             QTRY_COMPARE(held.count(), 1);
         f.settle();
@@ -655,7 +654,8 @@ private slots:
         if (!fails) {
             // The answer brings the level, from the spinner or from under the loading line.
             held.answer(0, balances());
-            f.waitForLoad();
+            QVERIFY(f.loadSettled());
+            f.settle();
             QVERIFY(!spinner->isVisible());
             QVERIFY(!f.page->frame()->isLoadingLineShown());
             QCOMPARE(f.page->level(), level);
@@ -670,7 +670,8 @@ private slots:
         f.repo.answer("GET", kBalances, balances());
         QTest::mouseClick(retry, Qt::LeftButton, {}, retry->rect().center());
         QTRY_COMPARE(f.balanceLoads(), loads + 1);
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
+        f.settle();
         QVERIFY(!failure->isVisible());
         QVERIFY(!retry->isVisible());
         QCOMPARE(f.page->level(), level);
@@ -706,7 +707,8 @@ private slots:
         QTRY_VERIFY(!sheet->load().isLoading());
         QTest::keyClick(topBarrier(f.window), Qt::Key_Escape);
         QTRY_COMPARE(f.balanceLoads(), loads + 1);
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
+        f.settle();
         QCOMPARE(f.page->level(), HubLevel::Units);
     }
 

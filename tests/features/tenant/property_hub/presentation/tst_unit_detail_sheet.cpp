@@ -2,6 +2,7 @@
 #include "features/tenant/property_hub/presentation/unit_detail_sheet.h"
 #include "features/tenant/register/presentation/unit_edit_dialog.h"
 #include "machine_zone.h"
+#include "page_fixture.h"
 #include "property_hub_fixture.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/tenant_metric_card.h"
@@ -99,10 +100,9 @@ struct SheetFixture {
                                      [] { return QDateTime(QDate(2026, 11, 20), QTime(10, 0)); });
     }
     UnitDetailSheet* sheet() const { return window.findChild<UnitDetailSheet*>(); }
-    void waitForLoad() const
+    bool loadSettled() const
     {
-        waitUntil([this] { return sheet() && !sheet()->load().isLoading(); },
-                  "the sheet did not load");
+        return testing::loadSettled([this] { return sheet(); });
     }
     QStringList texts(const QString& list, const QString& label) const
     {
@@ -175,7 +175,7 @@ private slots:
     {
         SheetFixture f;
         f.open();
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
         QCOMPARE(f.texts(u"sheetPeople"_s, u"personName"_s),
                  (QStringList{u"Derya Aksoy"_s, u"Hakan Yıldız"_s, u"Cem Kaya"_s}));
         QStringList chips;
@@ -204,7 +204,7 @@ private slots:
         SheetFixture f;
         f.repo.answer("GET", kStatement, statementWith(0, u"-250.00"_s));
         f.open();
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
         auto* balance = f.sheet()->findChild<TenantMetricCard*>(u"sheetBalance"_s);
         QCOMPARE(balance->label(), u"Alacak"_s);
         QCOMPARE(balance->value(), u"₺250,00"_s);
@@ -216,7 +216,7 @@ private slots:
         SheetFixture f;
         f.repo.answer("PATCH", u"/properties/directory/units/{id}"_s, QJsonObject{});
         f.open();
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
         f.window.findChild<TextButton*>(u"sheetEditUnit"_s)->click();
         UnitEditForm* form = nullptr;
         QTRY_VERIFY((form = f.window.findChild<UnitEditForm*>()));
@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(f.result.result(), true);
 
         f.open();
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
         QTest::mouseClick(topBarrier(f.window), Qt::LeftButton, {}, QPoint(4, 4));
         QTRY_VERIFY(f.result.isFinished());
         QCOMPARE(f.result.result(), false);
@@ -252,7 +252,7 @@ private slots:
         SheetHeldAnswers reads;
         reads.holdOn(f.repo.service(), path);
         f.open();
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
         // The person's button is in the sheet's body, the charge in its footer.
         auto* pressed = f.window.findChild<QAbstractButton*>(button);
         QVERIFY(pressed);
@@ -278,7 +278,7 @@ private slots:
     {
         SheetFixture f;
         f.open();
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
         for (const QString& name : {u"sheetAddOwner"_s, u"sheetAddTenant"_s, u"sheetCharge"_s}) {
             auto* button = f.window.findChild<ActionButton*>(name);
             QVERIFY2(button, qPrintable(name));
@@ -294,7 +294,7 @@ private slots:
         f.repo.answer("GET", u"/properties"_s,
                       QJsonArray{hub::property(u"p-other"_s, u"Başka"_s, u"SITE"_s, {}, {}, 1)});
         f.open();
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
         f.window.findChild<QAbstractButton*>(u"sheetCharge"_s)->click();
         QTRY_COMPARE(
             f.sheet()->error(),
@@ -308,7 +308,7 @@ private slots:
         SheetFixture f;
         f.repo.answer("GET", kUnitDetailSheetUnits, QJsonArray());
         f.open();
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
         QCOMPARE(f.sheet()->title(), u"Bağımsız bölüm 4"_s);
         QVERIFY(f.sheet()->findChild<QLabel*>(u"sheetNoPeople"_s));
         f.window.findChild<QAbstractButton*>(u"sheetAddOwner"_s)->click();

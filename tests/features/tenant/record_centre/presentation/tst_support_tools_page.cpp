@@ -114,7 +114,7 @@ struct SupportToolsFixture : PageFixture<SupportToolsPage> {
                 return loads(kRecordsDocuments) == count && loads(kRecordsDecisions) == count
                        && loads(kRecordsPayroll) == count && !page->load().isLoading();
             },
-            5000);
+            stretched(5000));
     }
     void showTab(int index) { page->tabBar()->tab(index)->click(); }
     void click(const QString& name, QWidget* within = nullptr) const

@@ -43,11 +43,10 @@ struct RegisterDialogFixture {
         window.show();
     }
 
-    template <typename T = QWidget> T* find(const QString& name) const
+    AppTextField* field(const QString& name) const
     {
-        return window.findChild<T*>(name);
+        return findNamed<AppTextField>(&window, name);
     }
-    AppTextField* field(const QString& name) const { return find<AppTextField>(name); }
     // The dialog on top, if any.
     ModalBarrier* topBarrier() const { return testing::topBarrier(window); }
     int openDialogs() const { return testing::openDialogs(window); }

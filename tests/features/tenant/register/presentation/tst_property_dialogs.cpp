@@ -47,14 +47,16 @@ struct FormFixture : RegisterDialogFixture {
     {
         result = showPropertyForm(&window, properties, std::move(property));
     }
-    PropertyForm* form() const { return find<PropertyForm>(u"propertyForm"_s); }
+    PropertyForm* form() const { return findNamed<PropertyForm>(&window, u"propertyForm"_s); }
     QString badge() const
     {
-        return find(u"blocksPanel"_s)->findChild<CountBadge*>(u"panelBadge"_s)->text();
+        return findNamed(&window, u"blocksPanel"_s)
+            ->findChild<CountBadge*>(u"panelBadge"_s)
+            ->text();
     }
     bool settledWith(bool value)
     {
-        if (!QTest::qWaitFor([this] { return result.isFinished(); }, 5000))
+        if (!QTest::qWaitFor([this] { return result.isFinished(); }, stretched(5000)))
             return false;
         return result.result() == value;
     }
@@ -75,7 +77,7 @@ private slots:
         f.field(u"propertyNameField"_s)->setText(u"Lale Sitesi"_s);
         f.click(u"propertyType-SITE"_s);
         QCOMPARE(f.form()->type(), u"SITE"_s);
-        QVERIFY(f.find(u"blocksPanel"_s)->isVisible());
+        QVERIFY(findNamed(&f.window, u"blocksPanel"_s)->isVisible());
         QVERIFY(!f.field(u"unitCountField"_s)->isVisible());
         // One block: it cannot be removed.
         QVERIFY(!f.form()->blockRows().first()->findChild<QWidget*>(u"removeBlock"_s)->isVisible());
@@ -185,16 +187,16 @@ private slots:
         f.field(u"propertyNameField"_s)->setText(u"Lale Apartmanı"_s);
         f.form()->save();
         QVERIFY(f.form()->isSaving());
-        QVERIFY(!f.find(u"appModalClose"_s)->isVisible());
+        QVERIFY(!findNamed(&f.window, u"appModalClose"_s)->isVisible());
         f.pressEscape();
         f.tapOutside();
         QVERIFY(f.repo.settle());
         QCOMPARE(f.openDialogs(), 1);
 
-        auto* error = f.find<TenantErrorText>(u"dialogErrorText"_s);
+        auto* error = findNamed<TenantErrorText>(&f.window, u"dialogErrorText"_s);
         QTRY_COMPARE(error->message(), std::optional(u"Bu isimde bir yapı zaten var."_s));
         QVERIFY(!f.form()->isSaving());
-        QVERIFY(f.find(u"appModalClose"_s)->isVisible());
+        QVERIFY(findNamed(&f.window, u"appModalClose"_s)->isVisible());
         // Dismissible again, with no change to report.
         f.pressEscape();
         QVERIFY(f.settledWith(false));
@@ -204,11 +206,11 @@ private slots:
     {
         FormFixture f(residence());
         f.repo.answer("PATCH", u"/properties/{id}"_s, QJsonObject{});
-        QVERIFY(!f.find(u"propertyTypeSelector"_s));
-        QVERIFY(!f.find(u"blocksPanel"_s));
-        QVERIFY(!f.field(u"unitCountField"_s));
+        QVERIFY(!f.window.findChild<QWidget*>(u"propertyTypeSelector"_s));
+        QVERIFY(!f.window.findChild<QWidget*>(u"blocksPanel"_s));
+        QVERIFY(!f.window.findChild<AppTextField*>(u"unitCountField"_s));
         QCOMPARE(f.field(u"cityField"_s)->text(), u"İstanbul"_s);
-        QVERIFY(f.find<CompactFormPanel>(u"addressPanel"_s)->isExpanded());
+        QVERIFY(findNamed<CompactFormPanel>(&f.window, u"addressPanel"_s)->isExpanded());
         f.field(u"propertyNameField"_s)->setText(u"Boğaz Rezidansı"_s);
         f.field(u"districtField"_s)->setText(u"  "_s);
         f.form()->save();
@@ -286,10 +288,11 @@ private slots:
                                              {u"deleted_at"_s, u"2026-03-02T09:00:00Z"_s}}});
         f.repo.answer("POST", u"/properties/{id}/restore"_s, QJsonObject{});
         QFuture<bool> restored = showPropertyTrash(&f.window, f.properties);
-        QTRY_VERIFY(f.find(u"propertyTrashList"_s));
-        QCOMPARE(f.find(u"trashRow-p-1"_s)->findChild<QLabel*>(u"trashReason"_s)->text(),
-                 u"Yanlış kayıt"_s);
-        QWidget* second = f.find(u"trashRow-p-2"_s);
+        QTRY_VERIFY(f.window.findChild<QWidget*>(u"propertyTrashList"_s));
+        QCOMPARE(
+            findNamed(&f.window, u"trashRow-p-1"_s)->findChild<QLabel*>(u"trashReason"_s)->text(),
+            u"Yanlış kayıt"_s);
+        QWidget* second = findNamed(&f.window, u"trashRow-p-2"_s);
         QCOMPARE(second->findChild<QLabel*>(u"trashReason"_s)->text(), u"Neden belirtilmedi"_s);
         f.click(u"restoreProperty"_s, second);
         QTRY_VERIFY(restored.isFinished());

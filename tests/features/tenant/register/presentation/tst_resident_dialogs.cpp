@@ -61,7 +61,7 @@ struct ResidentFixture : RegisterDialogFixture {
         result =
             showResidentForm(&window, properties, units, owner, clock(), std::move(person), timers);
     }
-    ResidentForm* form() const { return find<ResidentForm>(u"residentForm"_s); }
+    ResidentForm* form() const { return findNamed<ResidentForm>(&window, u"residentForm"_s); }
     void fillNewPerson()
     {
         field(u"firstNameField"_s)->setText(u"  Ayşe "_s);
@@ -139,8 +139,8 @@ private slots:
         f.open(owner);
         QVERIFY(f.shows(owner ? u"Ev sahibi ekle"_s : u"Kiracı ekle"_s));
         QVERIFY(f.shows(u"Lale Sitesi · Daire 12"_s));
-        QVERIFY(!f.find(u"unitField"_s)); // a single unit needs no choice
-        auto* occupiesSwitch = f.find<SwitchRow>(u"occupiesSwitch"_s);
+        QVERIFY(!f.window.findChild<QWidget*>(u"unitField"_s)); // a single unit needs no choice
+        auto* occupiesSwitch = f.window.findChild<SwitchRow*>(u"occupiesSwitch"_s);
         QCOMPARE(occupiesSwitch != nullptr, owner);
         if (owner) {
             QVERIFY(!occupiesSwitch->isOn());
@@ -186,12 +186,12 @@ private slots:
         f.repo.answer("POST", kPeople, created(QJsonValue::Null), 201);
         f.open(owner);
         f.click(u"startDateField"_s);
-        auto* calendar = f.find<QCalendarWidget>(u"datePickerCalendar"_s);
+        auto* calendar = findNamed<QCalendarWidget>(&f.window, u"datePickerCalendar"_s);
         QVERIFY(calendar);
         QVERIFY(f.shows(title));
         calendar->setSelectedDate(QDate(2024, 6, 10));
         f.click(u"datePickerChoose"_s);
-        QTRY_VERIFY(!f.find<QCalendarWidget>(u"datePickerCalendar"_s));
+        QTRY_VERIFY(!f.window.findChild<QCalendarWidget*>(u"datePickerCalendar"_s));
         f.fillNewPerson();
         f.click(u"saveButton"_s);
         QTRY_VERIFY(f.result.isFinished());
@@ -213,9 +213,9 @@ private slots:
         QVERIFY(f.repo.settle());
         QVERIFY(f.requests("POST", kPeople).isEmpty());
 
-        f.find<QCheckBox>(u"createAccount"_s)->click();
+        findNamed<QCheckBox>(&f.window, u"createAccount"_s)->click();
         f.field(u"phoneField"_s)->setText(u"0532 123 45 67"_s);
-        auto* unit = f.find<AppDropdownFormField>(u"unitField"_s);
+        auto* unit = findNamed<AppDropdownFormField>(&f.window, u"unitField"_s);
         QCOMPARE(unit->count(), 2);
         unit->setCurrentIndex(1);
         f.form()->save();
@@ -240,7 +240,7 @@ private slots:
             f.click(u"saveButton"_s);
             QTRY_VERIFY(f.shows(u"Geçici giriş bilgisi hazır"_s));
             QVERIFY(f.shows(u"Ayşe Kaya ilk girişte kendi kalıcı şifresini belirlemelidir."_s));
-            QCOMPARE(f.find<QLabel>(u"temporaryPassword"_s)->text(), canary);
+            QCOMPARE(findNamed<QLabel>(&f.window, u"temporaryPassword"_s)->text(), canary);
             // Only "Bilgiyi teslim aldım" closes it; the form's result waits for it.
             f.pressEscape();
             f.tapOutside();
@@ -258,7 +258,7 @@ private slots:
             QVERIFY(f.result.result());
             QCOMPARE(f.result.result()->fullName, u"Ayşe Kaya"_s);
             QVERIFY(!f.result.result()->temporaryPassword); // it stayed in the dialog
-            QTRY_VERIFY(!f.find(u"temporaryPassword"_s));
+            QTRY_VERIFY(!f.window.findChild<QWidget*>(u"temporaryPassword"_s));
 
             // A minute later the clipboard no longer holds it.
             clipboardTimers.advance(std::chrono::seconds(59));
@@ -284,8 +284,8 @@ private slots:
         f.repo.answer("POST", kPeople + u"/{id}/assignments"_s, QJsonObject{});
         f.open(true);
         f.click(u"segment-1"_s);
-        QTRY_COMPARE(f.find<AppDropdownFormField>(u"personField"_s)->count(), 1);
-        QCOMPARE(f.find<AppDropdownFormField>(u"personField"_s)->itemText(0),
+        QTRY_COMPARE(findNamed<AppDropdownFormField>(&f.window, u"personField"_s)->count(), 1);
+        QCOMPARE(findNamed<AppDropdownFormField>(&f.window, u"personField"_s)->itemText(0),
                  u"Elif Şahin · elif@example.com"_s);
         f.click(u"segment-0"_s);
         f.click(u"segment-1"_s);
@@ -293,10 +293,10 @@ private slots:
         QCOMPARE(f.requests("GET", kPeople).first().query,
                  (QueryPairs{{u"tenant_id"_s, kRegisterCompany}}));
 
-        f.find<AppDropdownFormField>(u"personField"_s)->setCurrentIndex(-1);
+        findNamed<AppDropdownFormField>(&f.window, u"personField"_s)->setCurrentIndex(-1);
         f.form()->save();
-        QVERIFY(f.find(u"personError"_s)->isVisible());
-        f.find<AppDropdownFormField>(u"personField"_s)->setCurrentIndex(0);
+        QVERIFY(findNamed(&f.window, u"personError"_s)->isVisible());
+        findNamed<AppDropdownFormField>(&f.window, u"personField"_s)->setCurrentIndex(0);
         f.form()->save();
         QTRY_VERIFY(f.result.isFinished());
         QCOMPARE(f.result.result()->fullName, u"Elif Şahin"_s);
@@ -336,12 +336,12 @@ private slots:
         QFuture<bool> changed =
             showPersonDetail(&f.window, f.properties, personWith(type, u"2024-03-01T09:00:00Z"_s),
                              {unitNumbered(u"u-1"_s, u"12"_s)}, f.clock());
-        QWidget* row = f.find(u"relation-r-1"_s);
+        QWidget* row = findNamed(&f.window, u"relation-r-1"_s);
         QVERIFY(row);
         auto* end = row->findChild<QAbstractButton*>(u"endRelation"_s);
         QCOMPARE(end->text(), button);
         end->click();
-        auto* calendar = f.find<QCalendarWidget>(u"datePickerCalendar"_s);
+        auto* calendar = findNamed<QCalendarWidget>(&f.window, u"datePickerCalendar"_s);
         QVERIFY(calendar);
         QCOMPARE(calendar->minimumDate(), QDate(2024, 3, 1));
         QCOMPARE(calendar->maximumDate(), QDate(2026, 5, 14));
@@ -372,7 +372,9 @@ private slots:
         QVERIFY(f.shows(u"Elif Şahin"_s));
         QVERIFY(f.shows(u"Bu kişi için giriş hesabı bulunmuyor."_s));
         QCOMPARE(f.field(u"phoneField"_s)->text(), u"532 123 4567"_s);
-        QCOMPARE(f.find(u"relation-r-1"_s)->findChild<QLabel*>(u"relationSubtitle"_s)->text(),
+        QCOMPARE(findNamed(&f.window, u"relation-r-1"_s)
+                     ->findChild<QLabel*>(u"relationSubtitle"_s)
+                     ->text(),
                  u"Ev sahibi · Aktif"_s);
         f.field(u"emailField"_s)->setText(u"ELIF@Example.com"_s);
         f.field(u"lastNameField"_s)->setText(QString());
@@ -410,10 +412,10 @@ private slots:
 
         f.click(u"addToAnotherUnit"_s);
         f.click(u"chooseTenant"_s);
-        QTRY_VERIFY(f.find(u"residentForm"_s));
+        QTRY_VERIFY(f.window.findChild<QWidget*>(u"residentForm"_s));
         // The form starts with this one registered person and reads nobody else.
-        QCOMPARE(f.find<SegmentedControl>(u"personSource"_s)->currentIndex(), 1);
-        QCOMPARE(f.find<AppDropdownFormField>(u"personField"_s)->currentText(),
+        QCOMPARE(findNamed<SegmentedControl>(&f.window, u"personSource"_s)->currentIndex(), 1);
+        QCOMPARE(findNamed<AppDropdownFormField>(&f.window, u"personField"_s)->currentText(),
                  u"Elif Şahin · elif@example.com"_s);
         f.click(u"saveButton"_s);
         QTRY_VERIFY(changed.isFinished());

@@ -35,10 +35,10 @@ struct UnitFixture : RegisterDialogFixture {
         repo.answer("PATCH", u"/properties/directory/units/{id}"_s, QJsonObject{});
         result = showUnitEditDialog(&window, properties, unit);
     }
-    UnitEditForm* form() const { return find<UnitEditForm>(u"unitEditForm"_s); }
+    UnitEditForm* form() const { return findNamed<UnitEditForm>(&window, u"unitEditForm"_s); }
     std::optional<QString> error() const
     {
-        return find<TenantErrorText>(u"dialogErrorText"_s)->message();
+        return findNamed<TenantErrorText>(&window, u"dialogErrorText"_s)->message();
     }
     void saveAndExpectNothingSent(const QString& message)
     {
@@ -52,7 +52,7 @@ struct UnitFixture : RegisterDialogFixture {
     QJsonObject savedBody()
     {
         form()->save();
-        if (!QTest::qWaitFor([this] { return result.isFinished(); }, 5000))
+        if (!QTest::qWaitFor([this] { return result.isFinished(); }, stretched(5000)))
             return {};
         const auto patches = requests("PATCH", kUnitPath);
         return patches.size() == 1 && result.result() ? bodyOf(patches.first()) : QJsonObject();
@@ -74,9 +74,10 @@ private slots:
         QVERIFY(f.shows(u"A Blok · operasyon ve ilişki detayı"_s));
         QCOMPARE(f.field(u"grossAreaField"_s)->text(), u"120.0"_s);
         QCOMPARE(f.field(u"netAreaField"_s)->text(), u"95.5"_s);
-        QCOMPARE(f.find<AppDropdownFormField>(u"unitTypeField"_s)->currentText(), u"Dükkân"_s);
-        QCOMPARE(f.find<AppDropdownFormField>(u"unitTypeField"_s)->count(), 7);
-        QVERIFY(f.find<SwitchRow>(u"activeSwitch"_s)->isOn());
+        QCOMPARE(findNamed<AppDropdownFormField>(&f.window, u"unitTypeField"_s)->currentText(),
+                 u"Dükkân"_s);
+        QCOMPARE(findNamed<AppDropdownFormField>(&f.window, u"unitTypeField"_s)->count(), 7);
+        QVERIFY(findNamed<SwitchRow>(&f.window, u"activeSwitch"_s)->isOn());
         QCOMPARE(f.window.findChildren<QWidget*>(u"activeRelation"_s).size(), 2);
 
         const QJsonObject body = f.savedBody();
@@ -160,7 +161,7 @@ private slots:
         QVERIFY(f.requests("PATCH", kUnitPath).isEmpty());
 
         f.field(u"unitNumberField"_s)->setText(u" 12A "_s);
-        f.find<SwitchRow>(u"activeSwitch"_s)->toggle()->click();
+        findNamed<SwitchRow>(&f.window, u"activeSwitch"_s)->toggle()->click();
         const QJsonObject body = f.savedBody();
         QCOMPARE(body.value(u"unit_number"_s), QJsonValue(u"12A"_s));
         QCOMPARE(body.value(u"is_active"_s), QJsonValue(false));

@@ -114,7 +114,8 @@ struct ReportCenterFixture : PageFixture<ReportCenterPage> {
     bool listLoadsReach(int count)
     {
         return QTest::qWaitFor(
-            [&] { return listLoads() >= count && page->load().version() >= quint64(count); }, 5000);
+            [&] { return listLoads() >= count && page->load().version() >= quint64(count); },
+            stretched(5000));
     }
 
     ReportOrderForm* orderForm() const { return window.findChild<ReportOrderForm*>(); }

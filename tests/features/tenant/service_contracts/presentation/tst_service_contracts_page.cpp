@@ -89,10 +89,6 @@ struct ContractsPageFixture : PageFixture<ServiceContractsPage> {
         PageFixture::open({{&repo.client(), kContractsPageCompany}, type});
     }
 
-    void waitForLoad()
-    {
-        waitUntil([this] { return !page->load().isLoading(); }, "the contracts did not load");
-    }
     QList<devservice::RecordedRequest> sent(const QByteArray& method, const QString& path) const
     {
         return repo.service().requestsTo(method, path);
@@ -247,7 +243,7 @@ private slots:
         if (archive) {
             f.repo.answer("GET", kContractTrash, five);
             f.page->setArchive(true);
-            f.waitForLoad();
+            QVERIFY(f.loadSettled());
         }
         CardGrid* grid = f.page->grid();
         // The page's own margins and scroll bar lie around the grid: the window is made as
@@ -294,7 +290,7 @@ private slots:
         ContractsPageFixture f;
         f.repo.answer("GET", kContractTrash, QJsonArray{serviceContract()});
         f.page->setArchive(true);
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
         QCOMPARE(f.sent("GET", kContractTrash).size(), 1);
         QVERIFY(f.page->archiveChip()->isChecked());
         QVERIFY(!f.page->frame()->header()->actionButton()->isVisible());
@@ -333,7 +329,7 @@ private slots:
         QVERIFY(f.page->frame()->isLoadingLineShown());
 
         (*held)->json(QJsonArray{serviceContract()});
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
         QVERIFY(f.page->grid()->isVisible());
         ServiceContractCard* card = f.cards().value(0);
         QVERIFY(card);
@@ -359,7 +355,7 @@ private slots:
         QVERIFY(f.page->frame()->header()->actionButton()->isEnabled());
         QVERIFY(f.page->archiveChip()->isEnabled());
         (*held)->json(QJsonArray{serviceContract()});
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
         QVERIFY(f.page->grid()->isVisible());
     }
 
@@ -367,7 +363,7 @@ private slots:
     {
         ContractsPageFixture f;
         f.page->setArchive(true);
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
         QTRY_VERIFY(f.page->frame()->emptyState()->isVisible());
         QCOMPARE(f.page->frame()->emptyState()->title(), u"Arşiv boş"_s);
         QCOMPARE(f.page->frame()->emptyState()->message(),
@@ -375,7 +371,7 @@ private slots:
         f.page->setArchive(false);
         f.repo.answer("GET", kContractList, QJsonArray());
         f.page->reload();
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
         QTRY_VERIFY(f.page->frame()->emptyState()->isVisible());
         QCOMPARE(f.page->frame()->emptyState()->title(), u"Henüz güvenlik firması yok"_s);
         QVERIFY(f.page->frame()->header()->actionButton()->isVisible());
@@ -747,7 +743,7 @@ private slots:
         QCOMPARE(f.sent("GET", kContractList).last().query,
                  (QueryPairs{{u"tenant_id"_s, kContractsPageCompany},
                              {u"service_type"_s, u"CLEANING"_s}}));
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
         QVERIFY(f.cardIds().isEmpty()); // the fixture's contract sells security only
     }
 };
