@@ -41,6 +41,21 @@ tenant/personnel:tenant/staff_calendar"
 # builds its repositories from (a value: the shared client and the company's identity).
 network_shown="core/network/company_scope.h"
 
+# The floors of shared/, lowest first: a folder includes only folders on its floor or below. The
+# records, rules and words the screens show (no widgets); the theme (tokens, palette, the colour
+# maths); the widgets; the page kit built of them; the workspace frame that holds the pages.
+shared_floors="errors:0
+format:0
+forms:0
+documents:0
+loading:0
+navigation:0
+locale:0
+theme:1
+widgets:2
+kit:3
+workspace:4"
+
 # The folders an area of src/ that is not a feature may include from. An area missing here (the
 # hosts and the Windows services: plain C++, checked by their own builds) is not checked.
 area_uses="core:core
@@ -59,7 +74,8 @@ tops=$(find "$src" -mindepth 1 -maxdepth 1 -type d -printf '%f ')
     sed 's/^/json /' || true
 } |
   awk -v src="$src/" -v tops=" $tops" -v feature_uses="$feature_uses" -v area_uses="$area_uses" \
-    -v area_shows="$area_shows" -v network_shown=" $network_shown " '
+    -v area_shows="$area_shows" -v network_shown=" $network_shown " \
+    -v shared_floors="$shared_floors" '
     function load(table, into,    n, rows, i, kv) {
       n = split(table, rows, "\n")
       for (i = 1; i <= n; i++) { split(rows[i], kv, ":"); into[kv[1]] = " " kv[2] " " }
@@ -84,7 +100,11 @@ tops=$(find "$src" -mindepth 1 -maxdepth 1 -type d -printf '%f ')
       return index(shown[a], " " f " ") > 0
     }
     function report(why) { print file ":" line ": includes \"" target "\": " why; bad++ }
-    BEGIN { load(feature_uses, uses); load(area_uses, areas); load(area_shows, shown) }
+    BEGIN {
+      load(feature_uses, uses); load(area_uses, areas); load(area_shows, shown)
+      load(shared_floors, floors)
+      for (f in floors) gsub(/ /, "", floors[f])
+    }
     /^json / {
       file = substr($0, length("json " src) + 1)
       split(file, head, ":"); file = head[1]; line = head[2]
@@ -105,6 +125,12 @@ tops=$(find "$src" -mindepth 1 -maxdepth 1 -type d -printf '%f ')
         if (!(from[1] in areas)) next
         if (index(areas[from[1]], " " to[1] " ") == 0)
           report(from[1] "/ may include only from:" areas[from[1]])
+        else if (from[1] == "shared" && to[1] == "shared" && from[2] != to[2]) {
+          if (!(from[2] in floors))
+            report("shared/" from[2] "/ has no floor: name it in shared_floors")
+          else if (!(to[2] in floors) || floors[to[2]] > floors[from[2]])
+            report("shared/" from[2] "/ may not include shared/" to[2] "/, a floor above it")
+        }
         next
       }
       if (index(target, "core/network/") == 1 && layer(file) == "presentation" \

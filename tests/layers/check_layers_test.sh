@@ -41,3 +41,7 @@ plant features/tenant/payments/domain/declared_payment_rules.cpp features/tenant
 plant_line features/auth/presentation/change_password_page.cpp "#include <QJsonObject>"
 plant_line features/tenant/dues/presentation/charge_run_details_dialog.h \
   "inline int shownLines(const QJsonArray& lines) { return int(lines.size()); }"
+# The floors of shared/: a widget reading the page kit, the theme reading a widget.
+plant shared/widgets/token_label.cpp shared/kit/status_chip.h
+plant shared/theme/brand_theme.cpp shared/widgets/app_button.h
+plant shared/format/date_formats.cpp shared/theme/velmora_tokens.h

@@ -2,7 +2,7 @@
 
 #include "core/platform/platform_registry.h"
 #include "core/time/manual_timer_factory.h"
-#include "shared/widgets/question.h"
+#include "shared/kit/question.h"
 #include "shared/workspace/page_context.h"
 
 #include <any>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/kit/readable_ink.h"
+#include "shared/theme/readable_ink.h"
 
 #include <QColor>
 #include <QCoreApplication>

@@ -8,7 +8,6 @@
 #include "shared/format/status_tone.h"
 #include "shared/kit/balance_text.h"
 #include "shared/kit/status_chip.h"
-#include "shared/kit/status_tone_color.h"
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_metric_card.h"
@@ -19,6 +18,7 @@
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/date_range_control.h"
 #include "shared/widgets/mesh_background.h"
+#include "shared/widgets/status_tone_color.h"
 #include "shared/widgets/token_label.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "shared/kit/balance_text.h"
 
 #include "shared/format/balance_label.h"
-#include "shared/kit/status_tone_color.h"
+#include "shared/widgets/status_tone_color.h"
 #include "shared/widgets/token_label.h"
 
 #include <QEvent>

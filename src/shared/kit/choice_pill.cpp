@@ -1,11 +1,11 @@
 #include "shared/kit/choice_pill.h"
 
-#include "shared/kit/shown_ground.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/accessible_roles.h"
 #include "shared/widgets/drawable_text.h"
 #include "shared/widgets/enter_activation.h"
 #include "shared/widgets/material_icon.h"
+#include "shared/widgets/shown_ground.h"
 #include "shared/widgets/token_label.h"
 
 #include <QPainter>

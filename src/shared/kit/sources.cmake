@@ -2,12 +2,9 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/archive_card_frame.h ${AREA_DIR}/archive_card_frame.cpp
   ${AREA_DIR}/balance_text.h ${AREA_DIR}/balance_text.cpp
   ${AREA_DIR}/choice_pill.h ${AREA_DIR}/choice_pill.cpp
-  ${AREA_DIR}/readable_ink.h ${AREA_DIR}/readable_ink.cpp
-  ${AREA_DIR}/shown_ground.h ${AREA_DIR}/shown_ground.cpp
+  ${AREA_DIR}/form_submission.h ${AREA_DIR}/form_submission.cpp
+  ${AREA_DIR}/question.h ${AREA_DIR}/question.cpp
   ${AREA_DIR}/status_chip.h ${AREA_DIR}/status_chip.cpp
-  ${AREA_DIR}/status_tone_color.h ${AREA_DIR}/status_tone_color.cpp
-  ${AREA_DIR}/tint_box.h ${AREA_DIR}/tint_box.cpp
-  ${AREA_DIR}/tone_menu_action.h ${AREA_DIR}/tone_menu_action.cpp
   ${AREA_DIR}/tenant_empty_state.h ${AREA_DIR}/tenant_empty_state.cpp
   ${AREA_DIR}/tenant_error_text.h ${AREA_DIR}/tenant_error_text.cpp
   ${AREA_DIR}/tenant_kit_accessibility.h ${AREA_DIR}/tenant_kit_accessibility.cpp
@@ -20,4 +17,6 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/tenant_table_delegate.h ${AREA_DIR}/tenant_table_delegate.cpp
   ${AREA_DIR}/tenant_table_header.h ${AREA_DIR}/tenant_table_header.cpp
   ${AREA_DIR}/tenant_table_model.h ${AREA_DIR}/tenant_table_model.cpp
-  ${AREA_DIR}/tenant_table_view.h ${AREA_DIR}/tenant_table_view.cpp)
+  ${AREA_DIR}/tenant_table_view.h ${AREA_DIR}/tenant_table_view.cpp
+  ${AREA_DIR}/tint_box.h ${AREA_DIR}/tint_box.cpp
+  ${AREA_DIR}/tone_menu_action.h ${AREA_DIR}/tone_menu_action.cpp)

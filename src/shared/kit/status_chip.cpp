@@ -1,12 +1,12 @@
 #include "shared/kit/status_chip.h"
 
-#include "shared/kit/readable_ink.h"
-#include "shared/kit/shown_ground.h"
-#include "shared/kit/status_tone_color.h"
 #include "shared/kit/tenant_kit_accessibility.h"
+#include "shared/theme/readable_ink.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/drawable_text.h"
 #include "shared/widgets/material_icon.h"
+#include "shared/widgets/shown_ground.h"
+#include "shared/widgets/status_tone_color.h"
 #include "shared/widgets/token_label.h"
 
 #include <QEvent>

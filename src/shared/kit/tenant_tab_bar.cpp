@@ -1,10 +1,10 @@
 #include "shared/kit/tenant_tab_bar.h"
 
-#include "shared/kit/shown_ground.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/accessible_roles.h"
 #include "shared/widgets/enter_activation.h"
 #include "shared/widgets/material_icon.h"
+#include "shared/widgets/shown_ground.h"
 #include "shared/widgets/sideways_scroll_row.h"
 #include "shared/widgets/token_label.h"
 

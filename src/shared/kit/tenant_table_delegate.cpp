@@ -1,13 +1,13 @@
 #include "shared/kit/tenant_table_delegate.h"
 
-#include "shared/kit/readable_ink.h"
-#include "shared/kit/shown_ground.h"
 #include "shared/kit/status_chip.h"
-#include "shared/kit/status_tone_color.h"
 #include "shared/kit/tenant_table_model.h"
 #include "shared/kit/tenant_table_view.h"
+#include "shared/theme/readable_ink.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/material_icon.h"
+#include "shared/widgets/shown_ground.h"
+#include "shared/widgets/status_tone_color.h"
 #include "shared/widgets/text_measure.h"
 #include "shared/widgets/token_label.h"
 

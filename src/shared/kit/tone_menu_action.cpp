@@ -1,9 +1,9 @@
 #include "shared/kit/tone_menu_action.h"
 
-#include "shared/kit/readable_ink.h"
-#include "shared/kit/status_tone_color.h"
 #include "shared/theme/brand_theme.h"
+#include "shared/theme/readable_ink.h"
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/status_tone_color.h"
 
 #include <QMenu>
 #include <QMouseEvent>

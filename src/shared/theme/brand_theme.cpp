@@ -1,6 +1,6 @@
 #include "shared/theme/brand_theme.h"
 
-#include "shared/kit/readable_ink.h"
+#include "shared/theme/readable_ink.h"
 
 #include <QApplication>
 #include <QEvent>

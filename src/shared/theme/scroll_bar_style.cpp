@@ -1,7 +1,7 @@
 #include "shared/theme/scroll_bar_style.h"
 
+#include "shared/theme/strip_painting.h"
 #include "shared/theme/velmora_tokens.h"
-#include "shared/widgets/strip_painting.h"
 
 #include <QPainter>
 #include <QStyleOptionSlider>

@@ -1,8 +1,8 @@
 #include "shared/widgets/accent_icon_tile.h"
 
-#include "shared/kit/shown_ground.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/material_icon.h"
+#include "shared/widgets/shown_ground.h"
 #include "shared/widgets/token_label.h"
 
 #include <QPainter>

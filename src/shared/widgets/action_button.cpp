@@ -1,6 +1,6 @@
 #include "shared/widgets/action_button.h"
 
-#include "shared/kit/readable_ink.h"
+#include "shared/theme/readable_ink.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/enter_activation.h"
 #include "shared/widgets/filled_look.h"

@@ -1,9 +1,9 @@
 #include "shared/widgets/app_modal_section.h"
 
-#include "shared/kit/shown_ground.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/accessible_roles.h"
 #include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/shown_ground.h"
 #include "shared/widgets/token_label.h"
 
 #include <QPainter>

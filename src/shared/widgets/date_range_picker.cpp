@@ -1,7 +1,7 @@
 #include "shared/widgets/date_range_picker.h"
 
 #include "shared/format/date_formats.h"
-#include "shared/kit/readable_ink.h"
+#include "shared/theme/readable_ink.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/app_modal.h"

@@ -1,9 +1,9 @@
 #include "shared/widgets/glass_surface.h"
 
+#include "shared/theme/strip_painting.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/glass_backdrop.h"
 #include "shared/widgets/rounded_shadow_effect.h"
-#include "shared/widgets/strip_painting.h"
 
 #include <QEvent>
 #include <QMouseEvent>

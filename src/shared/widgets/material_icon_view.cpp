@@ -1,9 +1,9 @@
 #include "shared/widgets/material_icon_view.h"
 
-#include "shared/kit/shown_ground.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/brand_colors.h"
 #include "shared/widgets/material_icon.h"
+#include "shared/widgets/shown_ground.h"
 
 #include <QPainter>
 

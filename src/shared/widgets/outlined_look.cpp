@@ -1,8 +1,8 @@
 #include "shared/widgets/outlined_look.h"
 
-#include "shared/kit/readable_ink.h"
-#include "shared/kit/shown_ground.h"
+#include "shared/theme/readable_ink.h"
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/shown_ground.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #include "shared/widgets/rounded_shadow_effect.h"
 
+#include "shared/theme/strip_painting.h"
 #include "shared/widgets/gaussian_blur.h"
-#include "shared/widgets/strip_painting.h"
 
 #include <cmath>
 #include <QHash>

@@ -1,12 +1,12 @@
 #include "shared/widgets/snack_bar.h"
 
-#include "shared/kit/readable_ink.h"
-#include "shared/kit/shown_ground.h"
+#include "shared/theme/readable_ink.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/accessible_roles.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/brand_colors.h"
 #include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/shown_ground.h"
 #include "shared/widgets/token_label.h"
 
 #include <QAccessible>

@@ -28,42 +28,41 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/field_decoration.h ${AREA_DIR}/field_decoration.cpp
   ${AREA_DIR}/filled_look.h ${AREA_DIR}/filled_look.cpp
   ${AREA_DIR}/form_field.h ${AREA_DIR}/form_field.cpp
-  ${AREA_DIR}/form_submission.h ${AREA_DIR}/form_submission.cpp
+  ${AREA_DIR}/frame_divider.h ${AREA_DIR}/frame_divider.cpp
   ${AREA_DIR}/gaussian_blur.h ${AREA_DIR}/gaussian_blur.cpp
   ${AREA_DIR}/glass_backdrop.h ${AREA_DIR}/glass_backdrop.cpp
   ${AREA_DIR}/glass_surface.h ${AREA_DIR}/glass_surface.cpp
   ${AREA_DIR}/indeterminate_bar.h ${AREA_DIR}/indeterminate_bar.cpp
   ${AREA_DIR}/item_grid.h ${AREA_DIR}/item_grid.cpp
-  ${AREA_DIR}/scroll_sight.h ${AREA_DIR}/scroll_sight.cpp
   ${AREA_DIR}/keyboard_focus.h
   ${AREA_DIR}/kit_animation.h ${AREA_DIR}/kit_animation.cpp
   ${AREA_DIR}/material_icon.h ${AREA_DIR}/material_icon.cpp
   ${AREA_DIR}/material_icon_view.h ${AREA_DIR}/material_icon_view.cpp
   ${AREA_DIR}/mesh_background.h ${AREA_DIR}/mesh_background.cpp
-  ${AREA_DIR}/one_line_text_metrics.h ${AREA_DIR}/one_line_text_metrics.cpp
-  ${AREA_DIR}/width_memo.h
   ${AREA_DIR}/modal_barrier.h ${AREA_DIR}/modal_barrier.cpp
-  ${AREA_DIR}/paint_ahead.h ${AREA_DIR}/paint_ahead.cpp
-  ${AREA_DIR}/pending_layouts.h ${AREA_DIR}/pending_layouts.cpp
-  ${AREA_DIR}/progress_spinner.h ${AREA_DIR}/progress_spinner.cpp
-  ${AREA_DIR}/question.h ${AREA_DIR}/question.cpp
-  ${AREA_DIR}/notice.h ${AREA_DIR}/notice.cpp
   ${AREA_DIR}/modal_parts.h ${AREA_DIR}/modal_parts.cpp
-  ${AREA_DIR}/rounded_shadow_effect.h ${AREA_DIR}/rounded_shadow_effect.cpp
-  ${AREA_DIR}/screen_stack.h ${AREA_DIR}/screen_stack.cpp
-  ${AREA_DIR}/scroll_area_accessible.h ${AREA_DIR}/scroll_area_accessible.cpp
-  ${AREA_DIR}/scroll_bar_ahead.h ${AREA_DIR}/scroll_bar_ahead.cpp
-  ${AREA_DIR}/screen_title_bar.h ${AREA_DIR}/screen_title_bar.cpp
-  ${AREA_DIR}/secret_clipboard.h ${AREA_DIR}/secret_clipboard.cpp
-  ${AREA_DIR}/secure_document_viewer.h ${AREA_DIR}/secure_document_viewer.cpp
-  ${AREA_DIR}/sideways_scroll_row.h ${AREA_DIR}/sideways_scroll_row.cpp
-  ${AREA_DIR}/segmented_control.h ${AREA_DIR}/segmented_control.cpp
-  ${AREA_DIR}/selectable_on_demand.h ${AREA_DIR}/selectable_on_demand.cpp
-  ${AREA_DIR}/snack_bar.h ${AREA_DIR}/snack_bar.cpp
+  ${AREA_DIR}/notice.h ${AREA_DIR}/notice.cpp
+  ${AREA_DIR}/one_line_text_metrics.h ${AREA_DIR}/one_line_text_metrics.cpp
   ${AREA_DIR}/outlined_button.h ${AREA_DIR}/outlined_button.cpp
   ${AREA_DIR}/outlined_look.h ${AREA_DIR}/outlined_look.cpp
-  ${AREA_DIR}/frame_divider.h ${AREA_DIR}/frame_divider.cpp
+  ${AREA_DIR}/paint_ahead.h ${AREA_DIR}/paint_ahead.cpp
+  ${AREA_DIR}/pending_layouts.h ${AREA_DIR}/pending_layouts.cpp
   ${AREA_DIR}/picker_field.h ${AREA_DIR}/picker_field.cpp
+  ${AREA_DIR}/progress_spinner.h ${AREA_DIR}/progress_spinner.cpp
+  ${AREA_DIR}/rounded_shadow_effect.h ${AREA_DIR}/rounded_shadow_effect.cpp
+  ${AREA_DIR}/screen_stack.h ${AREA_DIR}/screen_stack.cpp
+  ${AREA_DIR}/screen_title_bar.h ${AREA_DIR}/screen_title_bar.cpp
+  ${AREA_DIR}/scroll_area_accessible.h ${AREA_DIR}/scroll_area_accessible.cpp
+  ${AREA_DIR}/scroll_bar_ahead.h ${AREA_DIR}/scroll_bar_ahead.cpp
+  ${AREA_DIR}/scroll_sight.h ${AREA_DIR}/scroll_sight.cpp
+  ${AREA_DIR}/secret_clipboard.h ${AREA_DIR}/secret_clipboard.cpp
+  ${AREA_DIR}/secure_document_viewer.h ${AREA_DIR}/secure_document_viewer.cpp
+  ${AREA_DIR}/segmented_control.h ${AREA_DIR}/segmented_control.cpp
+  ${AREA_DIR}/selectable_on_demand.h ${AREA_DIR}/selectable_on_demand.cpp
+  ${AREA_DIR}/shown_ground.h ${AREA_DIR}/shown_ground.cpp
+  ${AREA_DIR}/sideways_scroll_row.h ${AREA_DIR}/sideways_scroll_row.cpp
+  ${AREA_DIR}/snack_bar.h ${AREA_DIR}/snack_bar.cpp
+  ${AREA_DIR}/status_tone_color.h ${AREA_DIR}/status_tone_color.cpp
   ${AREA_DIR}/switch_row.h ${AREA_DIR}/switch_row.cpp
   ${AREA_DIR}/tappable_surface.h ${AREA_DIR}/tappable_surface.cpp
   ${AREA_DIR}/text_button.h ${AREA_DIR}/text_button.cpp
@@ -72,6 +71,7 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/token_label.h ${AREA_DIR}/token_label.cpp
   ${AREA_DIR}/token_label_spec.h ${AREA_DIR}/token_label_spec.cpp
   ${AREA_DIR}/transparent_scroll_page.h ${AREA_DIR}/transparent_scroll_page.cpp
+  ${AREA_DIR}/width_memo.h
   ${AREA_DIR}/window_overlay.h ${AREA_DIR}/window_overlay.cpp
   ${AREA_DIR}/wrap_layout.h ${AREA_DIR}/wrap_layout.cpp
   ${AREA_DIR}/zoomable_image_view.h ${AREA_DIR}/zoomable_image_view.cpp)

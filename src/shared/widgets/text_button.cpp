@@ -1,10 +1,10 @@
 #include "shared/widgets/text_button.h"
 
-#include "shared/kit/shown_ground.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/brand_colors.h"
 #include "shared/widgets/enter_activation.h"
 #include "shared/widgets/material_icon.h"
+#include "shared/widgets/shown_ground.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #include "shared/widgets/token_label.h"
 
-#include "shared/kit/shown_ground.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/brand_colors.h"
+#include "shared/widgets/shown_ground.h"
 
 #include <algorithm>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "shared/widgets/token_label_spec.h"
 
-#include "shared/kit/shown_ground.h"
+#include "shared/widgets/shown_ground.h"
 
 namespace velmora {
 

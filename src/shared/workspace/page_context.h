@@ -2,7 +2,7 @@
 
 #include "core/platform/platform_registry.h"
 #include "core/time/clock.h"
-#include "shared/widgets/question.h"
+#include "shared/kit/question.h"
 #include "shared/widgets/snack_bar.h"
 
 #include <any>

@@ -1,7 +1,7 @@
 #include "kit_test_support.h"
-#include "shared/kit/readable_ink.h"
 #include "shared/kit/status_chip.h"
-#include "shared/kit/status_tone_color.h"
+#include "shared/theme/readable_ink.h"
+#include "shared/widgets/status_tone_color.h"
 #include "test_registry.h"
 
 #include <optional>

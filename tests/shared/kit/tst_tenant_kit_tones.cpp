@@ -3,11 +3,11 @@
 #include "kit_test_support.h"
 #include "shared/format/balance_label.h"
 #include "shared/kit/balance_text.h"
-#include "shared/kit/readable_ink.h"
 #include "shared/kit/status_chip.h"
-#include "shared/kit/status_tone_color.h"
+#include "shared/theme/readable_ink.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/material_icon.h"
+#include "shared/widgets/status_tone_color.h"
 #include "shared/widgets/token_label.h"
 #include "test_registry.h"
 

@@ -1,9 +1,9 @@
 #include "kit_test_support.h"
 #include "shared/format/balance_label.h"
-#include "shared/kit/status_tone_color.h"
 #include "shared/kit/tenant_table.h"
 #include "shared/kit/tenant_table_view.h"
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/status_tone_color.h"
 #include "test_registry.h"
 
 #include <QAccessible>

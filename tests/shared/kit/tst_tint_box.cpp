@@ -1,8 +1,8 @@
 #include "kit_test_support.h"
-#include "shared/kit/readable_ink.h"
-#include "shared/kit/status_tone_color.h"
 #include "shared/kit/tint_box.h"
+#include "shared/theme/readable_ink.h"
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/status_tone_color.h"
 #include "test_registry.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "shared/kit/shown_ground.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/accent_icon_tile.h"
+#include "shared/widgets/shown_ground.h"
 #include "test_registry.h"
 #include "themed_application.h"
 

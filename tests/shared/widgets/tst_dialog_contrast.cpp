@@ -1,4 +1,4 @@
-#include "shared/kit/readable_ink.h"
+#include "shared/theme/readable_ink.h"
 #include "shared/theme/theme_mode_controller.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/app_modal.h"

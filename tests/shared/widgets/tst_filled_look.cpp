@@ -1,6 +1,6 @@
 #include "filled_reading.h"
-#include "shared/kit/readable_ink.h"
 #include "shared/theme/hues.h"
+#include "shared/theme/readable_ink.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/segmented_control.h"

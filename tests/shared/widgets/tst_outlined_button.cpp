@@ -1,6 +1,6 @@
 #include "drawn_texts.h"
-#include "shared/kit/readable_ink.h"
 #include "shared/theme/brand_theme.h"
+#include "shared/theme/readable_ink.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/glass_surface.h"

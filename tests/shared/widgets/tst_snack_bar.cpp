@@ -1,5 +1,5 @@
 #include "painted_text.h"
-#include "shared/kit/readable_ink.h"
+#include "shared/theme/readable_ink.h"
 #include "shared/widgets/snack_bar.h"
 #include "test_registry.h"
 #include "themed_application.h"

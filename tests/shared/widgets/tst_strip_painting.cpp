@@ -1,5 +1,5 @@
 #include "image_difference.h"
-#include "shared/widgets/strip_painting.h"
+#include "shared/theme/strip_painting.h"
 #include "test_registry.h"
 
 #include <algorithm>

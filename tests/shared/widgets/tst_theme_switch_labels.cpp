@@ -1,5 +1,5 @@
-#include "shared/kit/readable_ink.h"
 #include "shared/theme/brand_theme.h"
+#include "shared/theme/readable_ink.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/token_label.h"
 #include "test_registry.h"

@@ -1,4 +1,4 @@
-#include "shared/kit/readable_ink.h"
+#include "shared/theme/readable_ink.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/elided_label_spec.h"
 #include "shared/widgets/token_label_spec.h"

@@ -3,7 +3,7 @@
 #include "core/async/guarded.h"
 #include "features/notifications/domain/notification_controller.h"
 #include "features/notifications/presentation/notification_inbox_dialog.h"
-#include "shared/kit/readable_ink.h"
+#include "shared/theme/readable_ink.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/brand_colors.h"
 #include "shared/widgets/enter_activation.h"

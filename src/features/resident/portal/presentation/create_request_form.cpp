@@ -2,11 +2,11 @@
 
 #include "features/resident/portal/domain/resident_request_rules.h"
 #include "features/tenant/service_requests/domain/request_labels.h"
+#include "shared/kit/form_submission.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/form_field.h"
-#include "shared/widgets/form_submission.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

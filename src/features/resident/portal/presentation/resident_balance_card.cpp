@@ -2,9 +2,9 @@
 
 #include "features/resident/portal/domain/resident_portal_rules.h"
 #include "shared/kit/status_chip.h"
-#include "shared/kit/status_tone_color.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/accent_icon_tile.h"
+#include "shared/widgets/status_tone_color.h"
 #include "shared/widgets/token_label.h"
 
 #include <QEvent>

@@ -7,13 +7,13 @@
 #include "shared/format/date_formats.h"
 #include "shared/kit/balance_text.h"
 #include "shared/kit/status_chip.h"
-#include "shared/kit/status_tone_color.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/accent_icon_tile.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/status_tone_color.h"
 #include "shared/widgets/token_label.h"
 
 #include <QHBoxLayout>

@@ -8,6 +8,7 @@
 #include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
 #include "features/super_admin/workspace/presentation/kit/console_palette.h"
 #include "shared/forms/input_rules.h"
+#include "shared/kit/form_submission.h"
 #include "shared/kit/tint_box.h"
 #include "shared/theme/hues.h"
 #include "shared/theme/velmora_tokens.h"
@@ -17,7 +18,6 @@
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/date_picker.h"
 #include "shared/widgets/form_field.h"
-#include "shared/widgets/form_submission.h"
 #include "shared/widgets/token_label_spec.h"
 
 #include <memory>

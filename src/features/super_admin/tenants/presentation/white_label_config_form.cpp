@@ -4,11 +4,11 @@
 #include "features/super_admin/tenants/domain/console_labels.h"
 #include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
 #include "features/super_admin/workspace/presentation/kit/console_field_row.h"
+#include "shared/kit/form_submission.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/form_field.h"
-#include "shared/widgets/form_submission.h"
 #include "shared/widgets/switch_row.h"
 #include "shared/widgets/token_label_spec.h"
 

@@ -1,12 +1,12 @@
 #include "features/tenant/announcements/presentation/announcement_form.h"
 
 #include "features/tenant/announcements/domain/announcement_rules.h"
+#include "shared/kit/form_submission.h"
 #include "shared/widgets/app_date_field.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/form_field.h"
-#include "shared/widgets/form_submission.h"
 #include "shared/widgets/switch_row.h"
 #include "shared/widgets/text_button.h"
 

@@ -1,11 +1,11 @@
 #include "features/tenant/bank_accounts/presentation/bank_account_dialog.h"
 
 #include "features/tenant/bank_accounts/domain/bank_account_rules.h"
+#include "shared/kit/form_submission.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/form_field.h"
-#include "shared/widgets/form_submission.h"
 #include "shared/widgets/switch_row.h"
 
 #include <memory>

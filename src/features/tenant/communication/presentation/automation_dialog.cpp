@@ -2,11 +2,11 @@
 
 #include "features/tenant/communication/domain/communication_tab_rules.h"
 #include "shared/forms/input_rules.h"
+#include "shared/kit/form_submission.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/form_field.h"
-#include "shared/widgets/form_submission.h"
 #include "shared/widgets/segmented_control.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/token_label_spec.h"

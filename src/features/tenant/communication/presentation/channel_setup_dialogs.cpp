@@ -1,9 +1,9 @@
 #include "features/tenant/communication/presentation/channel_setup_dialogs.h"
 
+#include "shared/kit/form_submission.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/form_field.h"
-#include "shared/widgets/form_submission.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/token_label_spec.h"
 

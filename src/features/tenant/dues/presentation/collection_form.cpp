@@ -4,12 +4,12 @@
 #include "features/tenant/dues/domain/dues_amount_rules.h"
 #include "features/tenant/dues/presentation/form_rows.h"
 #include "shared/forms/input_rules.h"
+#include "shared/kit/form_submission.h"
 #include "shared/widgets/app_date_field.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/form_field.h"
-#include "shared/widgets/form_submission.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -1,10 +1,10 @@
 #include "features/tenant/dues/presentation/dues_line_list.h"
 
 #include "shared/kit/status_chip.h"
-#include "shared/kit/status_tone_color.h"
 #include "shared/kit/tenant_table_delegate.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/material_icon.h"
+#include "shared/widgets/status_tone_color.h"
 #include "shared/widgets/text_measure.h"
 #include "shared/widgets/token_label.h"
 

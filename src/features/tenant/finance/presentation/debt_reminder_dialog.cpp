@@ -1,8 +1,8 @@
 #include "features/tenant/finance/presentation/debt_reminder_dialog.h"
 
 #include "features/tenant/finance/domain/finance_rules.h"
+#include "shared/kit/form_submission.h"
 #include "shared/widgets/app_modal.h"
-#include "shared/widgets/form_submission.h"
 #include "shared/widgets/token_label.h"
 
 #include <QDateTime>

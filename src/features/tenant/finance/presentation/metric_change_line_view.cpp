@@ -1,8 +1,8 @@
 #include "features/tenant/finance/presentation/metric_change_line_view.h"
 
-#include "shared/kit/shown_ground.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/material_icon.h"
+#include "shared/widgets/shown_ground.h"
 #include "shared/widgets/token_label.h"
 
 #include <QPainter>

@@ -1,9 +1,9 @@
 #include "features/tenant/office_expenses/domain/company_record_drafts.h"
 #include "features/tenant/office_expenses/domain/company_record_fields.h"
 #include "features/tenant/office_expenses/presentation/company_record_dialog.h"
+#include "shared/kit/form_submission.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_text_field.h"
-#include "shared/widgets/form_submission.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,11 +2,11 @@
 
 #include "shared/format/date_formats.h"
 #include "shared/kit/balance_text.h"
-#include "shared/kit/shown_ground.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/enter_activation.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/shown_ground.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/token_label_spec.h"
 

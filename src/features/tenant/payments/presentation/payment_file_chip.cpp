@@ -2,10 +2,10 @@
 
 #include "features/tenant/payments/data/payment_media_model.h"
 #include "features/tenant/payments/presentation/review_colors.h"
-#include "shared/kit/shown_ground.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/enter_activation.h"
 #include "shared/widgets/material_icon.h"
+#include "shared/widgets/shown_ground.h"
 #include "shared/widgets/token_label.h"
 
 #include <QPainter>

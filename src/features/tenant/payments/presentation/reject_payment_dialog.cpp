@@ -4,10 +4,10 @@
 #include "features/tenant/payments/presentation/review_button.h"
 #include "features/tenant/payments/presentation/review_colors.h"
 #include "shared/forms/input_rules.h"
+#include "shared/kit/form_submission.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/form_field.h"
-#include "shared/widgets/form_submission.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label_spec.h"
 

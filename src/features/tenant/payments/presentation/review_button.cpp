@@ -1,11 +1,11 @@
 #include "features/tenant/payments/presentation/review_button.h"
 
-#include "shared/kit/readable_ink.h"
-#include "shared/kit/shown_ground.h"
+#include "shared/theme/readable_ink.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/enter_activation.h"
 #include "shared/widgets/filled_look.h"
 #include "shared/widgets/material_icon.h"
+#include "shared/widgets/shown_ground.h"
 #include "shared/widgets/token_label.h"
 
 #include <QPainter>

@@ -1,12 +1,12 @@
 #include "features/tenant/payments/presentation/review_pieces.h"
 
 #include "features/tenant/payments/presentation/review_colors.h"
-#include "shared/kit/shown_ground.h"
 #include "shared/kit/tint_box.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/frame_divider.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/shown_ground.h"
 #include "shared/widgets/token_label_spec.h"
 #include "shared/widgets/wrap_layout.h"
 

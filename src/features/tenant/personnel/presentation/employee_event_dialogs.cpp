@@ -2,11 +2,11 @@
 
 #include "features/tenant/personnel/domain/employee_file_rules.h"
 #include "features/tenant/personnel/presentation/personnel_dialogs.h"
+#include "shared/kit/form_submission.h"
 #include "shared/widgets/app_date_field.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/form_field.h"
-#include "shared/widgets/form_submission.h"
 #include "shared/widgets/token_label.h"
 
 #include <QHBoxLayout>

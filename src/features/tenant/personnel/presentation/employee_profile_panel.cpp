@@ -2,13 +2,13 @@
 
 #include "features/tenant/personnel/domain/employee_file_rules.h"
 #include "shared/kit/status_chip.h"
-#include "shared/kit/status_tone_color.h"
 #include "shared/widgets/accent_icon_tile.h"
 #include "shared/widgets/frame_divider.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/selectable_on_demand.h"
+#include "shared/widgets/status_tone_color.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/token_label_spec.h"
 

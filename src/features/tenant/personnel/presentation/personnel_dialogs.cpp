@@ -2,11 +2,11 @@
 
 #include "core/async/futures.h"
 #include "shared/forms/input_rules.h"
+#include "shared/kit/form_submission.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/form_field.h"
-#include "shared/widgets/form_submission.h"
 #include "shared/widgets/token_label.h"
 
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/tenant/company_operations/data/employee_model.h"
-#include "shared/widgets/question.h"
+#include "shared/kit/question.h"
 
 #include <optional>
 #include <QFuture>

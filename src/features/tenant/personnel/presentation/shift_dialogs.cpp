@@ -3,12 +3,12 @@
 #include "features/tenant/personnel/domain/shift_rules.h"
 #include "features/tenant/personnel/presentation/personnel_dialogs.h"
 #include "shared/kit/choice_pill.h"
+#include "shared/kit/form_submission.h"
 #include "shared/widgets/app_date_field.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/app_time_field.h"
 #include "shared/widgets/form_field.h"
-#include "shared/widgets/form_submission.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"
 

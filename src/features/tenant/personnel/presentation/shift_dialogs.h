@@ -4,7 +4,7 @@
 #include "features/tenant/company_operations/data/company_operations_repository.h"
 #include "features/tenant/company_operations/data/employee_model.h"
 #include "features/tenant/company_operations/data/employee_shift_model.h"
-#include "shared/widgets/question.h"
+#include "shared/kit/question.h"
 
 #include <QDate>
 #include <QFuture>

@@ -1,8 +1,8 @@
 #include "features/tenant/property_hub/presentation/hub_tile.h"
 
-#include "shared/kit/status_tone_color.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/enter_activation.h"
+#include "shared/widgets/status_tone_color.h"
 
 #include <QAbstractButton>
 #include <QPainter>

@@ -1,9 +1,9 @@
 #include "features/tenant/property_hub/presentation/tint_panel.h"
 
-#include "shared/kit/shown_ground.h"
-#include "shared/kit/status_tone_color.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/material_icon.h"
+#include "shared/widgets/shown_ground.h"
+#include "shared/widgets/status_tone_color.h"
 #include "shared/widgets/token_label.h"
 
 #include <QPainter>

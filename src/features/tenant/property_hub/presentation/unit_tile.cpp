@@ -3,10 +3,10 @@
 #include "features/tenant/property_hub/presentation/tint_panel.h"
 #include "shared/kit/balance_text.h"
 #include "shared/kit/status_chip.h"
-#include "shared/kit/status_tone_color.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/elided_label.h"
 #include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/status_tone_color.h"
 #include "shared/widgets/token_label.h"
 
 #include <algorithm>

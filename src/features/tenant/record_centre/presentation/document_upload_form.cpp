@@ -1,11 +1,11 @@
 #include "features/tenant/record_centre/presentation/document_upload_form.h"
 
 #include "features/tenant/record_centre/domain/record_centre_rules.h"
+#include "shared/kit/form_submission.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/form_field.h"
-#include "shared/widgets/form_submission.h"
 
 #include <QVBoxLayout>
 

@@ -2,11 +2,11 @@
 
 #include "features/tenant/dues/domain/charge_run_rules.h"
 #include "shared/format/date_formats.h"
+#include "shared/kit/form_submission.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/form_field.h"
-#include "shared/widgets/form_submission.h"
 
 #include <QVBoxLayout>
 

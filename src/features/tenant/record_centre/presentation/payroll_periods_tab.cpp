@@ -3,12 +3,12 @@
 #include "features/tenant/record_centre/domain/record_centre_rules.h"
 #include "features/tenant/record_centre/presentation/record_row.h"
 #include "shared/kit/status_chip.h"
-#include "shared/kit/status_tone_color.h"
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_section.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/status_tone_color.h"
 #include "shared/widgets/token_label.h"
 
 #include <QHBoxLayout>

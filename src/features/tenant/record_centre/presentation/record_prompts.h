@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/tenant/record_centre/data/payroll_period_item.h"
-#include "shared/widgets/question.h"
+#include "shared/kit/question.h"
 
 #include <QFuture>
 

@@ -1,9 +1,9 @@
 #include "features/tenant/record_centre/presentation/record_reason_dialog.h"
 
 #include "features/tenant/record_centre/domain/record_centre_rules.h"
+#include "shared/kit/form_submission.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/form_field.h"
-#include "shared/widgets/form_submission.h"
 #include "shared/widgets/text_button.h"
 
 using namespace Qt::StringLiterals;

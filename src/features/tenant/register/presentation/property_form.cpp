@@ -7,11 +7,11 @@
 #include "features/tenant/register/presentation/compact_form_panel.h"
 #include "features/tenant/register/presentation/property_type_card.h"
 #include "features/tenant/register/presentation/register_fields.h"
+#include "shared/kit/form_submission.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/form_field.h"
-#include "shared/widgets/form_submission.h"
 #include "shared/widgets/notice.h"
 #include "shared/widgets/text_button.h"
 

@@ -1,7 +1,7 @@
 #include "features/tenant/register/presentation/property_type_card.h"
 
 #include "features/tenant/register/domain/property_labels.h"
-#include "shared/kit/readable_ink.h"
+#include "shared/theme/readable_ink.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/enter_activation.h"
 #include "shared/widgets/material_icon.h"

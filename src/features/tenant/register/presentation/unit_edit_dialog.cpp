@@ -6,12 +6,12 @@
 #include "features/tenant/register/presentation/breakpoint_row.h"
 #include "features/tenant/register/presentation/person_relation_row.h"
 #include "shared/forms/input_rules.h"
+#include "shared/kit/form_submission.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_modal_section.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/form_field.h"
-#include "shared/widgets/form_submission.h"
 #include "shared/widgets/switch_row.h"
 #include "shared/widgets/token_label.h"
 

@@ -1,8 +1,8 @@
 #include "features/tenant/reports/presentation/report_archive_dialog.h"
 
+#include "shared/kit/form_submission.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/form_field.h"
-#include "shared/widgets/form_submission.h"
 #include "shared/widgets/text_button.h"
 
 using namespace Qt::StringLiterals;

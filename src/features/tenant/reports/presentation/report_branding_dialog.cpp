@@ -1,9 +1,9 @@
 #include "features/tenant/reports/presentation/report_branding_dialog.h"
 
+#include "shared/kit/form_submission.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/check_row.h"
 #include "shared/widgets/form_field.h"
-#include "shared/widgets/form_submission.h"
 #include "shared/widgets/token_label.h"
 
 #include <QCheckBox>

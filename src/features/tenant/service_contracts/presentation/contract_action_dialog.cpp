@@ -5,6 +5,7 @@
 #include "features/tenant/service_contracts/domain/service_contract_rules.h"
 #include "shared/format/date_formats.h"
 #include "shared/forms/input_rules.h"
+#include "shared/kit/form_submission.h"
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/app_date_field.h"
@@ -14,7 +15,6 @@
 #include "shared/widgets/date_picker.h"
 #include "shared/widgets/date_range_picker.h"
 #include "shared/widgets/form_field.h"
-#include "shared/widgets/form_submission.h"
 #include "shared/widgets/switch_row.h"
 #include "shared/widgets/token_label.h"
 

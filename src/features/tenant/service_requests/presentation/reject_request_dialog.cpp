@@ -1,10 +1,10 @@
 #include "features/tenant/service_requests/presentation/reject_request_dialog.h"
 
 #include "shared/forms/input_rules.h"
+#include "shared/kit/form_submission.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/form_field.h"
-#include "shared/widgets/form_submission.h"
 
 #include <QVBoxLayout>
 

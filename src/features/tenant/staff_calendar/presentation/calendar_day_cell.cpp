@@ -1,8 +1,8 @@
 #include "features/tenant/staff_calendar/presentation/calendar_day_cell.h"
 
-#include "shared/kit/shown_ground.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/kit_animation.h"
+#include "shared/widgets/shown_ground.h"
 
 #include <QLocale>
 #include <QPainter>

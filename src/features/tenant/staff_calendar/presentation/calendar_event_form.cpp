@@ -5,12 +5,12 @@
 #include "features/tenant/staff_calendar/domain/calendar_labels.h"
 #include "shared/format/date_formats.h"
 #include "shared/forms/input_rules.h"
+#include "shared/kit/form_submission.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/date_time_picker.h"
 #include "shared/widgets/form_field.h"
-#include "shared/widgets/form_submission.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 

@@ -1,9 +1,9 @@
 #include "features/tenant/team/presentation/team_role_change_dialog.h"
 
 #include "features/tenant/team/domain/team_rules.h"
+#include "shared/kit/form_submission.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
-#include "shared/widgets/form_submission.h"
 #include "shared/widgets/token_label.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "features/tenant/team/presentation/team_tone.h"
 
 #include "shared/kit/status_chip.h"
-#include "shared/kit/status_tone_color.h"
 #include "shared/theme/hues.h"
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/status_tone_color.h"
 
 namespace velmora {
 

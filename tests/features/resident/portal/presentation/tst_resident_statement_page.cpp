@@ -2,7 +2,6 @@
 #include "features/resident/portal/presentation/resident_balance_card.h"
 #include "features/resident/portal/presentation/resident_statement_page.h"
 #include "resident_page_fixture.h"
-#include "shared/kit/status_tone_color.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/theme/app_fonts.h"
@@ -10,6 +9,7 @@
 #include "shared/widgets/accent_icon_tile.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/app_dropdown_form_field.h"
+#include "shared/widgets/status_tone_color.h"
 #include "test_registry.h"
 #include "test_values.h"
 

@@ -1,11 +1,11 @@
 #include "../../staff_calendar/presentation/planning_dialog_support.h"
 #include "features/tenant/personnel/presentation/shift_dialogs.h"
 #include "shared/kit/choice_pill.h"
+#include "shared/kit/form_submission.h"
 #include "shared/widgets/app_date_field.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/app_time_field.h"
-#include "shared/widgets/form_submission.h"
 #include "test_registry.h"
 #include "themed_application.h"
 

@@ -1,6 +1,6 @@
-#include "shared/kit/shown_ground.h"
+#include "shared/widgets/shown_ground.h"
 
-#include "shared/kit/readable_ink.h"
+#include "shared/theme/readable_ink.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/glass_surface.h"
 

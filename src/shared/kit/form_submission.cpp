@@ -1,4 +1,4 @@
-#include "shared/widgets/form_submission.h"
+#include "shared/kit/form_submission.h"
 
 #include "core/async/futures.h"
 #include "shared/errors/tenant_api_message.h"

@@ -1,4 +1,4 @@
-#include "shared/kit/readable_ink.h"
+#include "shared/theme/readable_ink.h"
 
 #include <cmath>
 
