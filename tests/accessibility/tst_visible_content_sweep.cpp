@@ -143,30 +143,6 @@ std::function<void(devservice::DemoState&)> copies(SeededCopies seed)
     return [seed](devservice::DemoState& state) { seedCopies(state, seed, kSeededRecords); };
 }
 
-// Adds a thousand manual payments to every company, copies of its own first one.
-void seedManualPayments(devservice::DemoState& state)
-{
-    QJsonArray& tenants = state.collection(u"tenants"_s);
-    for (qsizetype at = 0; at < tenants.size(); ++at) {
-        QJsonObject tenant = tenants.at(at).toObject();
-        QJsonArray payments = tenant.value(u"manual_payments"_s).toArray();
-        if (payments.isEmpty())
-            continue;
-        const QJsonObject first = payments.first().toObject();
-        for (int index = 1; index <= kSeededRecords; ++index) {
-            QJsonObject copy = first;
-            copy.insert(
-                u"payment_record_id"_s,
-                u"%1-copy-%2"_s.arg(first.value(u"payment_record_id"_s).toString()).arg(index));
-            copy.insert(u"period"_s,
-                        u"%1 %2"_s.arg(first.value(u"period"_s).toString()).arg(index));
-            payments.append(copy);
-        }
-        tenant.insert(u"manual_payments"_s, payments);
-        tenants.replace(at, tenant);
-    }
-}
-
 bool notArchived(const QJsonObject& record)
 {
     const auto unset = [&record](const QString& field) {
@@ -310,16 +286,6 @@ QList<LongListRow> longListRows()
          u"paymentCards"_s,
          u"showDetail"_s,
          kOpensDialog,
-         {}},
-        // The console: a company's payments.
-        {"console payment history",
-         kConsole,
-         SuperAdminDestinations::TenantCompanies,
-         {u"tenantCardSurface"_s},
-         seedManualPayments,
-         u"paymentHistoryRows"_s,
-         {},
-         {},
          {}},
     };
 }

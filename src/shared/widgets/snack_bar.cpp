@@ -1,5 +1,6 @@
 #include "shared/widgets/snack_bar.h"
 
+#include "shared/theme/hues.h"
 #include "shared/theme/readable_ink.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/accessible_roles.h"
@@ -76,7 +77,7 @@ SnackBar::SnackBar(QWidget* anchor, const QString& text, SnackBarOptions options
     if (filled) {
         // The mark and the message lie on the bar's fill.
         setPaintedFill(this, [fill = *filled](const VelmoraTokens&) { return fill; });
-        const QColor ink = readableInk(Qt::white, *filled);
+        const QColor ink = readableInk(QColor::fromRgba(hues::kWhite), *filled);
         mark->setInk([ink](const QWidget*) { return ink; });
         message->setInk([ink](const QWidget*) { return ink; });
     }

@@ -98,7 +98,7 @@ protected:
             painter.setPen(QPen(border, 1));
         } else {
             painter.fillPath(shape, palette().color(QPalette::Base));
-            QColor border(Qt::gray);
+            QColor border = QColor::fromRgba(hues::kGray400);
             border.setAlpha(50);
             painter.setPen(QPen(border, 1));
         }

@@ -1,5 +1,6 @@
 #include "features/tenant/payments/presentation/review_button.h"
 
+#include "shared/theme/hues.h"
 #include "shared/theme/readable_ink.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/enter_activation.h"
@@ -117,7 +118,7 @@ void ReviewButton::paintEvent(QPaintEvent*)
 
 bool ReviewButton::isFilled() const
 {
-    return m_colors.text == QColor(Qt::white);
+    return m_colors.text == QColor::fromRgba(hues::kWhite);
 }
 
 void ReviewButton::keyPressEvent(QKeyEvent* event)

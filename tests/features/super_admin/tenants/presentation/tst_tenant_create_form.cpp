@@ -402,7 +402,8 @@ private slots:
         CreateBench bench;
         bench.open();
         bench.switchTo(half);
-        QWidget* chosen = bench.find<SegmentedControl>(u"serviceModelSwitch"_s)->segment(half);
+        QWidget* chosen =
+            findNamed<SegmentedControl>(bench.barrier(), u"serviceModelSwitch"_s)->segment(half);
         const ShownContrast seen = shownContrast(chosen);
         const QColor fill = half == 1 ? QColor::fromRgba(console_palette::kPurpleFill)
                                       : velmoraTokens(chosen).accent;

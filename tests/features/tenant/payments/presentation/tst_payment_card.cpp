@@ -180,7 +180,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
         if (QWidget* focused = QApplication::focusWidget())
             focused->clearFocus();
-        auto* decision = f.find<QAbstractButton>(button);
+        auto* decision = findNamed<QAbstractButton>(f.card, button);
         QVERIFY(decision && decision->isVisible());
         const FilledReading read = readPaintedControl(decision);
         QVERIFY(read.label && read.icon);

@@ -301,7 +301,7 @@ private slots:
                                                                  ? u"Elif Kaya %1"_s.arg(i)
                                                                  : u"Murat Demir %1"_s.arg(i)));
         PersonnelFixture f(staff);
-        auto* grid = f.find<ItemGrid>(u"personnelGrid"_s);
+        auto* grid = findNamed<ItemGrid>(&f.window, u"personnelGrid"_s);
         QTRY_COMPARE(grid->count(), kStaff);
         QTRY_VERIFY(!grid->builtItems().isEmpty());
         int made = 0;
@@ -311,7 +311,7 @@ private slots:
                 ++made;
         });
         const QString typed = u"Elif Kaya"_s;
-        testing::typeInto(f.find<AppTextField>(u"personnelSearch"_s), typed);
+        testing::typeInto(findNamed<AppTextField>(&f.window, u"personnelSearch"_s), typed);
         QTRY_COMPARE(grid->count(), kStaff / 10);
         QTRY_VERIFY(!grid->builtItems().isEmpty());
         // A screenful (and the room ahead) per key at most: far from a card per record.

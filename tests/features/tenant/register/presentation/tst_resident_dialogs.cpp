@@ -403,7 +403,7 @@ private slots:
         QFuture<bool> changed = showPersonDetail(&f.window, f.properties, person,
                                                  {unitNumbered(u"u-3"_s, u"7"_s)}, f.clock());
         // The section's one action, outlined.
-        QTRY_VERIFY(f.find<OutlinedButton>(u"addToAnotherUnit"_s));
+        QTRY_VERIFY(f.window.findChild<OutlinedButton*>(u"addToAnotherUnit"_s));
         f.click(u"addToAnotherUnit"_s);
         QVERIFY(f.shows(u"Kişiyi daireye ekle"_s));
         f.click(u"cancelChoice"_s);
