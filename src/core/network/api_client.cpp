@@ -12,6 +12,7 @@
 #include <QPromise>
 #include <QSaveFile>
 #include <QTimer>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcNetwork, "velmora.network", QtInfoMsg)
 
@@ -87,6 +88,28 @@ void abortWhenCancelled(const QFuture<T>& future, HttpExchange* wire, bool* canc
                      });
     watcher->setFuture(future);
 }
+
+// The failure of an answer longer than the client holds, and its line in the log: method, path
+// and sizes only (never the query, a header or the body).
+HttpError answerTooLarge(const ApiRequest& sent, qint64 size, bool announced, qint64 limit)
+{
+    qCWarning(lcNetwork).noquote()
+        << QStringLiteral("%1 %2: answer too large, %3 bytes %4 where at most %5 are held; "
+                          "request abandoned")
+               .arg(QString::fromLatin1(sent.method), sent.path)
+               .arg(size)
+               .arg(announced ? QStringLiteral("announced") : QStringLiteral("received"))
+               .arg(limit);
+    return HttpError(HttpErrorKind::AnswerTooLarge,
+                     QStringLiteral("The answer is longer than the %1 bytes allowed").arg(limit));
+}
+
+// A large answer read on a worker: its JSON, and its bytes only where they are no JSON object
+// or array (the caller reads those itself).
+struct WorkerReading {
+    QJsonValue json;
+    QByteArray body;
+};
 
 // A service address as typed, with the API's base path.
 QUrl apiBaseUrlOf(QString address)
@@ -261,6 +284,13 @@ QFuture<ApiResponse> ApiClient::get(QString path, QueryParams query, HeaderList 
     return send({"GET", std::move(path), std::move(query), std::move(headers), {}});
 }
 
+QFuture<ApiResponse> ApiClient::getFile(QString path, QueryParams query, HeaderList headers)
+{
+    ApiRequest request{"GET", std::move(path), std::move(query), std::move(headers), {}};
+    request.readsItsOwnAnswer = true;
+    return send(std::move(request));
+}
+
 QFuture<ApiResponse> ApiClient::post(QString path, QJsonValue body, QueryParams query,
                                      HeaderList headers)
 {
@@ -393,6 +423,8 @@ HttpExchange* ApiClient::start(ApiRequest request, const std::shared_ptr<Exchang
     else if (const auto* parts = std::get_if<MultipartBody>(&request.body))
         outgoing.body = *parts;
     outgoing.extraCaCertificates = m_extraCaCertificates;
+    if (!exchange->sink)
+        outgoing.answerRoom = m_timeouts.maxAnswerBytes;
 
     // Connect time-out until the request is on the wire; then a receive time-out that restarts
     // with every chunk of the answer. An upload in progress is never timed. A JSON request also
@@ -414,9 +446,9 @@ HttpExchange* ApiClient::start(ApiRequest request, const std::shared_ptr<Exchang
             },
             Qt::QueuedConnection);
     };
-    const auto tooLarge = [failWith] {
-        failWith(HttpError(HttpErrorKind::ReceiveTimeout,
-                           QStringLiteral("The answer is longer than allowed")));
+    const auto tooLarge = [failWith, exchange](qint64 size, bool announced, qint64 limit) {
+        if (!exchange->failure)
+            failWith(answerTooLarge(exchange->sent, size, announced, limit));
     };
     auto receiving = [exchange] {
         exchange->connectTimer->stop();
@@ -438,7 +470,7 @@ HttpExchange* ApiClient::start(ApiRequest request, const std::shared_ptr<Exchang
         exchange->announced = exchange->wire->announcedLength();
         const auto limit = exchange->answerLimit(maxAnswerBytes);
         if (exchange->announced && limit && *exchange->announced > *limit)
-            tooLarge();
+            tooLarge(*exchange->announced, true, *limit);
     };
     events.bodyArriving = [exchange, receiving, tooLarge, maxAnswerBytes] {
         if (exchange->failure) {
@@ -447,7 +479,7 @@ HttpExchange* ApiClient::start(ApiRequest request, const std::shared_ptr<Exchang
         }
         receiving();
         if (!exchange->take(maxAnswerBytes, false))
-            tooLarge();
+            tooLarge(exchange->received, false, *exchange->answerLimit(maxAnswerBytes));
     };
     if (onProgress)
         events.downloadProgress = std::move(onProgress);
@@ -511,8 +543,8 @@ void ApiClient::finish(Exchange& exchange, const SuccessHandler& onSuccess,
         if (const auto broke = wire->breakage()) {
             failure = HttpError(broke->kind, broke->text);
         } else if (!exchange.take(m_timeouts.maxAnswerBytes, true)) {
-            failure = HttpError(HttpErrorKind::ReceiveTimeout,
-                                QStringLiteral("The answer is longer than allowed"));
+            failure = answerTooLarge(sent, exchange.received, false,
+                                     *exchange.answerLimit(m_timeouts.maxAnswerBytes));
         } else {
             response.headers = wire->headers();
             response.body = std::move(exchange.body);
@@ -554,17 +586,29 @@ void ApiClient::finish(Exchange& exchange, const SuccessHandler& onSuccess,
         return;
     }
     // A large answer is read as JSON on a worker thread, so that the window keeps painting and
-    // its timers keep running meanwhile; the answer is still handed over on this thread. A
-    // client gone meanwhile takes the watcher with it, and the request's future is cancelled.
-    const QByteArray body = response.body;
-    auto* watcher = new QFutureWatcher<QJsonValue>(this);
-    connect(watcher, &QFutureWatcher<QJsonValue>::finished, this,
+    // its timers keep running meanwhile; the answer is still handed over on this thread. The
+    // worker takes the bytes and frees them as soon as they are read, so that text and JSON are
+    // held together only while it reads (a hundred thousand payments are 386 MiB of text, and
+    // QJsonDocument holds them in four times that). A client gone meanwhile takes the watcher
+    // with it, and the request's future is cancelled.
+    QByteArray body = std::exchange(response.body, QByteArray());
+    auto* watcher = new QFutureWatcher<WorkerReading>(this);
+    connect(watcher, &QFutureWatcher<WorkerReading>::finished, this,
             [watcher, onSuccess, response = std::move(response)]() mutable {
-                response.parsedJson = watcher->result();
+                const WorkerReading reading = watcher->result();
+                response.parsedJson = reading.json;
+                response.body = reading.body;
                 watcher->deleteLater();
                 onSuccess(std::move(response));
             });
-    watcher->setFuture(runInBackground([body] { return ApiResponse::readJson(body); }));
+    watcher->setFuture(runInBackground([body = std::move(body)]() mutable {
+        WorkerReading reading{ApiResponse::readJson(body), {}};
+        if (reading.json.isObject() || reading.json.isArray())
+            body = QByteArray();
+        else
+            reading.body = std::move(body);
+        return reading;
+    }));
 }
 
 } // namespace velmora

@@ -17,8 +17,9 @@ class HttpExchange;
 class HttpTransport;
 class RequestIdInterceptor;
 
-// The client's limits. Exceeding the last two fails like a time-out (ReceiveTimeout): a service
-// that drips or floods its answer is as unusable as a silent one.
+// The client's limits. Exceeding the total fails like a time-out (ReceiveTimeout): a service
+// that drips its answer is as unusable as a silent one. An answer longer than maxAnswerBytes
+// fails as too large (AnswerTooLarge), whatever the connection did.
 struct ApiTimeouts {
     std::chrono::milliseconds connect{10'000};
     std::chrono::milliseconds receive{10'000}; // longest silence while waiting for the answer
@@ -26,8 +27,10 @@ struct ApiTimeouts {
     // does not count. Downloads have no such deadline.
     std::chrono::milliseconds total{60'000};
     // The largest answer held in memory: every JSON answer and a download's failed answer.
-    // A download's file is held to the length its answer announces instead.
-    qint64 maxAnswerBytes = qint64(32) * 1024 * 1024;
+    // A download's file is held to the length its answer announces instead. A list of a
+    // hundred thousand records of the longest kind the service lists passes (see
+    // docs/ARCHITECTURE.md, "Requests").
+    qint64 maxAnswerBytes = qint64(512) * 1024 * 1024;
 };
 
 // The one HTTP client of the application. Every call is asynchronous on the calling (UI) thread
@@ -77,6 +80,9 @@ public:
 
     QFuture<ApiResponse> send(ApiRequest request);
     QFuture<ApiResponse> get(QString path, QueryParams query = {}, HeaderList headers = {});
+    // A GET whose answer is a file: its bytes are handed over as they came, never read as JSON
+    // (ApiRequest::readsItsOwnAnswer).
+    QFuture<ApiResponse> getFile(QString path, QueryParams query = {}, HeaderList headers = {});
     QFuture<ApiResponse> post(QString path, QJsonValue body = QJsonValue::Undefined,
                               QueryParams query = {}, HeaderList headers = {});
     QFuture<ApiResponse> put(QString path, QJsonValue body = QJsonValue::Undefined,

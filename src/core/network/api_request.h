@@ -40,8 +40,9 @@ struct ApiRequest {
     QueryParams query;
     HeaderList headers;
     std::variant<std::monostate, QJsonValue, MultipartBody> body;
-    // The caller reads the answer from its text with a reader of its own: the client does not
-    // read a large one as JSON first (see ApiClient::kParseOnWorkerBytes).
+    // The caller reads the answer from its bytes with a reader of its own (a text of its own
+    // reader, a file): the client does not read a large one as JSON first and hands the bytes
+    // over whatever they hold (see ApiClient::kParseOnWorkerBytes).
     bool readsItsOwnAnswer = false;
 
     QByteArray header(const QByteArray& name) const;
@@ -53,6 +54,9 @@ struct ApiRequest {
 struct ApiResponse {
     int status = 0;
     HeaderList headers;
+    // The answer's bytes; none once the client has read a large answer as a JSON object or
+    // array on a worker (parsedJson holds it then). A request that reads its own answer
+    // (ApiRequest::readsItsOwnAnswer) always keeps them.
     QByteArray body;
     // The body already read as JSON (undefined when it is none), for a large answer that the
     // client read on a worker thread; json() reads the body itself otherwise.

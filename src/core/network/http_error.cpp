@@ -66,6 +66,8 @@ QString httpErrorKindName(HttpErrorKind kind)
         return QStringLiteral("connect time-out");
     case HttpErrorKind::ReceiveTimeout:
         return QStringLiteral("receive time-out");
+    case HttpErrorKind::AnswerTooLarge:
+        return QStringLiteral("answer too large");
     case HttpErrorKind::ConnectionError:
         return QStringLiteral("connection error");
     case HttpErrorKind::Cancel:

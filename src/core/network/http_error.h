@@ -17,6 +17,7 @@ enum class HttpErrorKind {
     BadResponse,     // an answer with a status outside 200..299; carries status and body
     ConnectTimeout,  // no connection within the connect time-out
     ReceiveTimeout,  // the answer did not arrive within the receive time-out
+    AnswerTooLarge,  // the answer is longer than the client holds in memory (maxAnswerBytes)
     ConnectionError, // no connection (refused, host not found, reset, TLS failure)
     Cancel,          // cancelled by the caller or by a company switch
     Unknown,

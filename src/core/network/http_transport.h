@@ -23,6 +23,9 @@ struct HttpOutgoing {
     std::variant<std::monostate, QByteArray, MultipartBody> body;
     // Certificates (PEM) trusted for this request besides the system's.
     QByteArray extraCaCertificates;
+    // An answer the starting side takes whole (not streamed) and holds up to this many bytes:
+    // the transport makes room for the length it announces, up to that, at once. 0: none.
+    qint64 answerRoom = 0;
 };
 
 // Why an exchange broke off before its answer arrived whole.

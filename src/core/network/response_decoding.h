@@ -32,7 +32,8 @@ template <typename T, typename Read> QFuture<T> readAnswer(QFuture<ApiResponse> 
         ApiResponse response;
         try {
             response = done.result();
-            if (response.body.size() < ApiClient::kParseOnWorkerBytes) {
+            // A large answer's JSON, read already, is read into models on a worker too.
+            if (!response.parsedJson && response.body.size() < ApiClient::kParseOnWorkerBytes) {
                 promise->addResult(read(response));
                 promise->finish();
                 return;
@@ -210,7 +211,7 @@ inline QFuture<QJsonObject> objectOrEmpty(QFuture<ApiResponse> answer)
 inline QFuture<void> objectOrNothing(QFuture<ApiResponse> answer)
 {
     return answer.then([](const ApiResponse& response) {
-        if (!response.body.trimmed().isEmpty())
+        if (!response.hasNoBody())
             response.object();
     });
 }

@@ -36,8 +36,10 @@ struct ExchangeState {
     bool arrivalPosted = false;
 
     // Set before the request goes out, then only read: whether anyone listens to the download's
-    // progress (each report wakes the starting thread).
+    // progress (each report wakes the starting thread), and the room an answer taken whole may
+    // be given at once (HttpOutgoing::answerRoom).
     bool wantsProgress = false;
+    qint64 answerRoom = 0;
     // The network thread's own: set there when the request goes out, read only there.
     ReplyRelay* relay = nullptr;
 };

@@ -63,6 +63,7 @@ HttpExchange* QtHttpTransport::start(HttpOutgoing request, HttpExchangeEvents ev
                                      QObject* owner)
 {
     auto state = std::make_shared<ExchangeState>();
+    state->answerRoom = request.answerRoom;
     auto* exchange = new QtHttpExchange(state, m_home, std::move(events), owner);
     QMetaObject::invokeMethod(
         m_home, [this, state, request = std::move(request)] { open(state, request); });

@@ -64,6 +64,15 @@ void ReplyRelay::readHead()
     m_state->status = status.isValid() ? std::optional(status.toInt()) : std::nullopt;
     m_state->announced = length.isValid() ? std::optional(length.toLongLong()) : std::nullopt;
     m_state->headers = std::move(headers);
+    // Room for the whole announced body, made once: grown piece by piece, a large answer would
+    // be reallocated again and again as it arrives. A length beyond the room is refused by the
+    // starting side and gets none.
+    const qint64 announced = m_state->announced.value_or(0);
+    if (!m_roomMade && announced > 0 && announced <= m_state->answerRoom
+        && m_state->arrived.isEmpty()) {
+        m_state->arrived.reserve(announced);
+        m_roomMade = true;
+    }
 }
 
 void ReplyRelay::readBody()

@@ -34,6 +34,7 @@ private:
 
     QNetworkReply* m_reply;
     std::shared_ptr<ExchangeState> m_state;
+    bool m_roomMade = false;
 };
 
 } // namespace velmora

@@ -10,6 +10,9 @@ namespace velmora {
 
 namespace {
 const QString kFallback = u"İşlem tamamlanamadı. Bağlantıyı kontrol edip tekrar deneyin."_s;
+// The answer came but is longer than the client holds: the connection is not to blame, and
+// trying again changes nothing.
+const QString kAnswerTooLarge = u"Sunucunun yanıtı çok büyük olduğu için kayıtlar açılamadı."_s;
 } // namespace
 
 QString tenantApiMessage(const HttpError& error)
@@ -18,6 +21,8 @@ QString tenantApiMessage(const HttpError& error)
     // belongs to a company that is no longer shown.
     if (error.kind() == HttpErrorKind::Cancel)
         return kFallback;
+    if (error.kind() == HttpErrorKind::AnswerTooLarge)
+        return kAnswerTooLarge;
     const auto body = error.jsonObjectBody();
     if (!body)
         return kFallback;

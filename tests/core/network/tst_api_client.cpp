@@ -12,6 +12,8 @@
 #include "test_services.h"
 
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -396,36 +398,58 @@ private slots:
         QCOMPARE(m_service->requestsTo("POST", u"/things"_s).size(), 2 * rounds);
     }
 
-    void slowOrHugeAnswer_endsAsReceiveTimeout_data()
+    void drippedAnswer_endsAsReceiveTimeout()
     {
-        QTest::addColumn<QString>("shape");
-        QTest::addColumn<int>("status");
-        QTest::newRow("dripped answer") << u"drip"_s << 200;
-        QTest::newRow("announced answer over the cap") << u"announced"_s << 200;
-        QTest::newRow("unannounced answer over the cap") << u"unannounced"_s << 200;
-        QTest::newRow("error answer over the cap") << u"announced"_s << 500;
-    }
-
-    void slowOrHugeAnswer_endsAsReceiveTimeout()
-    {
-        QFETCH(QString, shape);
-        QFETCH(int, status);
         // Silence never lasts long enough for the receive time-out; the whole exchange does.
         client().setTimeouts({2000ms, 2000ms, 400ms, 64 * 1024});
-        const QByteArray huge = jsonOfSize(1024 * 1024);
         m_service->handle("GET", u"/answer"_s,
-                          [=](const devservice::RecordedRequest&, devservice::Responder r) {
-                              if (shape == u"drip")
-                                  r.drip(jsonOfSize(200), 20ms, status);
-                              else if (shape == u"announced")
-                                  r.raw(huge, status);
-                              else
-                                  r.unannounced(huge, status);
+                          [](const devservice::RecordedRequest&, devservice::Responder r) {
+                              r.drip(jsonOfSize(200), 20ms);
                           });
         QElapsedTimer elapsed;
         elapsed.start();
         const auto error = awaitFailure<HttpError>(client().get(u"/answer"_s));
         QCOMPARE(error.kind(), HttpErrorKind::ReceiveTimeout);
+        QVERIFY(!error.hasResponse());
+        QVERIFY2(elapsed.elapsed() < 2000, qPrintable(QString::number(elapsed.elapsed())));
+    }
+
+    // One byte over the bound (lowered here) is too large, not a slow or lost connection: it
+    // fails at once with a kind of its own, and the log names the request and the sizes.
+    void answerJustOverTheBound_failsAsTooLarge_data()
+    {
+        QTest::addColumn<bool>("announced");
+        QTest::addColumn<int>("status");
+        QTest::newRow("announced") << true << 200;
+        QTest::newRow("unannounced") << false << 200;
+        QTest::newRow("error answer") << true << 500;
+    }
+
+    void answerJustOverTheBound_failsAsTooLarge()
+    {
+        QFETCH(bool, announced);
+        QFETCH(int, status);
+        const qint64 bound = 64 * 1024;
+        client().setTimeouts({2000ms, 2000ms, 2000ms, bound});
+        const QByteArray overBound = jsonOfSize(bound + 1);
+        m_service->handle("GET", u"/reports/answer"_s,
+                          [=](const devservice::RecordedRequest&, devservice::Responder r) {
+                              if (announced)
+                                  r.raw(overBound, status);
+                              else
+                                  r.unannounced(overBound, status);
+                          });
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(u"^GET /reports/answer: answer too large, 65537 bytes %1 where "
+                               "at most 65536 are held; request abandoned$"_s.arg(
+                                   announced ? u"announced"_s : u"received"_s)));
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const auto error =
+            awaitFailure<HttpError>(client().get(u"/reports/answer"_s, {{u"token"_s, u"s3"_s}}));
+        QCOMPARE(error.kind(), HttpErrorKind::AnswerTooLarge);
+        QCOMPARE(httpErrorKindName(error.kind()), u"answer too large"_s);
         QVERIFY(!error.hasResponse());
         QVERIFY2(elapsed.elapsed() < 2000, qPrintable(QString::number(elapsed.elapsed())));
     }
@@ -455,32 +479,74 @@ private slots:
         }
     }
 
-    void defaultLimits_refuseAnAnswerOverThirtyTwoMebibytes_data()
+    // A large answer under the bound is read as JSON on a worker, which lets go of its text once
+    // read: the caller gets the JSON alone. A file, and an answer that is no JSON, keep their
+    // bytes as they came.
+    void largeAnswerUnderTheBound_isHandedOverOnce_data()
     {
-        QTest::addColumn<bool>("announced");
-        QTest::newRow("announced") << true;
-        QTest::newRow("unannounced") << false;
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("file");
+        QTest::addColumn<bool>("keepsBytes");
+        QJsonArray list;
+        for (int i = 0; i < 4000; ++i)
+            list.append(QJsonObject{{u"id"_s, u"r-%1"_s.arg(i)}, {u"note"_s, QString(200, u'n')}});
+        const QByteArray records = QJsonDocument(list).toJson(QJsonDocument::Compact);
+        QTest::newRow("JSON list") << records << false << false;
+        QTest::newRow("the same list fetched as a file") << records << true << true;
+        QTest::newRow("text that is no JSON") << QByteArray(600 * 1024, 'x') << false << true;
     }
 
-    void defaultLimits_refuseAnAnswerOverThirtyTwoMebibytes()
+    void largeAnswerUnderTheBound_isHandedOverOnce()
     {
-        QFETCH(bool, announced);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, file);
+        QFETCH(bool, keepsBytes);
+        QVERIFY(body.size() > ApiClient::kParseOnWorkerBytes);
+        client().setTimeouts({2000ms, 2000ms, 5000ms, qint64(1024) * 1024});
+        m_service->replyRaw("GET", u"/answer"_s, body, 200, "application/json");
+        const ApiResponse response =
+            await(file ? client().getFile(u"/answer"_s) : client().get(u"/answer"_s));
+        if (keepsBytes) {
+            QCOMPARE(response.body, body);
+        } else {
+            QVERIFY(response.body.isEmpty());
+            const QJsonArray list = response.array();
+            QCOMPARE(list.size(), 4000);
+            QCOMPARE(list.last().toObject().value(u"id").toString(), u"r-3999"_s);
+        }
+    }
+
+    // The bound a list of a hundred thousand of the longest records passes: an answer announced
+    // one byte longer is refused at its head, one of exactly the bound is taken (and here broken
+    // off by the service).
+    void defaultLimits_holdAnAnswerOf512MebibytesAndNoMore_data()
+    {
+        QTest::addColumn<qint64>("announced");
+        QTest::addColumn<bool>("tooLarge");
+        const qint64 bound = qint64(512) * 1024 * 1024;
+        QTest::newRow("one byte over") << bound + 1 << true;
+        QTest::newRow("exactly the bound") << bound << false;
+    }
+
+    void defaultLimits_holdAnAnswerOf512MebibytesAndNoMore()
+    {
+        QFETCH(qint64, announced);
+        QFETCH(bool, tooLarge);
         const ApiTimeouts defaults;
         QVERIFY(defaults.connect == 10s);
         QVERIFY(defaults.receive == 10s);
         QVERIFY(defaults.total == 60s);
-        const QByteArray huge = jsonOfSize(32 * 1024 * 1024 + 1);
+        // Announced, never sent: the body's bytes are not written, nor read.
+        const QByteArray huge(announced, Qt::Uninitialized);
         m_service->handle("GET", u"/answer"_s,
                           [=](const devservice::RecordedRequest&, devservice::Responder r) {
-                              if (announced)
-                                  r.raw(huge);
-                              else
-                                  r.unannounced(huge);
+                              r.cutShort(huge, 16);
                           });
-        // Sending 32 MiB over loopback takes a while on a busy machine; the client's own limit
-        // is what is tested, not the time.
-        const auto error = awaitFailure<HttpError>(client().get(u"/answer"_s), 30000);
-        QCOMPARE(error.kind(), HttpErrorKind::ReceiveTimeout);
+        if (tooLarge)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"answer too large"_s));
+        const auto error = awaitFailure<HttpError>(client().get(u"/answer"_s));
+        QCOMPARE(error.kind(),
+                 tooLarge ? HttpErrorKind::AnswerTooLarge : HttpErrorKind::ConnectionError);
     }
 
     // An empty, "." or ".." segment would be dropped or resolved on the way, and the request

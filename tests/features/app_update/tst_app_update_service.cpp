@@ -371,7 +371,7 @@ private slots:
         if (accepted) {
             QVERIFY(await(m_service->check(), 15000));
         } else {
-            QVERIFY(failureText(m_service->check()).startsWith(u"HttpError receive time-out"_s));
+            QVERIFY(failureText(m_service->check()).startsWith(u"HttpError answer too large"_s));
         }
     }
 

@@ -9,6 +9,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QtTest>
 #include <stdexcept>
@@ -22,6 +23,7 @@ Q_DECLARE_METATYPE(std::exception_ptr)
 namespace {
 
 const QString kFallback = u"İşlem tamamlanamadı. Bağlantıyı kontrol edip tekrar deneyin."_s;
+const QString kAnswerTooLarge = u"Sunucunun yanıtı çok büyük olduğu için kayıtlar açılamadı."_s;
 
 // `kept` followed by the ellipsis that ends a cut service text.
 QString cut(const QString& kept)
@@ -109,6 +111,9 @@ private slots:
         QTest::newRow("receive time-out")
             << std::make_exception_ptr(HttpError(HttpErrorKind::ReceiveTimeout, u"t"_s))
             << kFallback;
+        QTest::newRow("answer too large")
+            << std::make_exception_ptr(HttpError(HttpErrorKind::AnswerTooLarge, u"t"_s))
+            << kAnswerTooLarge;
         QTest::newRow("cancellation after a company switch keeps no detail")
             << std::make_exception_ptr(
                    HttpError::badResponse(422, R"({"detail":"eski firma"})")
@@ -154,6 +159,21 @@ private slots:
         const auto timeout = awaitFailure<HttpError>(repository.summary());
         QCOMPARE(timeout.kind(), HttpErrorKind::ReceiveTimeout);
         QCOMPARE(tenantApiMessage(timeout), kFallback);
+
+        // A list longer than the client holds (its bound lowered here) is too large, whatever
+        // the connection did.
+        QJsonArray accounts;
+        for (int i = 0; i < 200; ++i)
+            accounts.append(QJsonObject{{u"id"_s, u"b-%1"_s.arg(i)}, {u"bank_name"_s, u"Banka"_s}});
+        service.reply("GET", u"/operations/bank-accounts"_s, accounts);
+        client.setTimeouts({std::chrono::milliseconds(2000), std::chrono::milliseconds(200),
+                            std::chrono::milliseconds(2000), 4 * 1024});
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^GET /operations/bank-accounts: "
+                                                              "answer too large"_s));
+        const auto tooLarge = awaitFailure<HttpError>(repository.listBankAccounts());
+        QCOMPARE(tooLarge.kind(), HttpErrorKind::AnswerTooLarge);
+        QCOMPARE(tenantApiMessage(tooLarge), kAnswerTooLarge);
+        client.setTimeouts({std::chrono::milliseconds(2000), std::chrono::milliseconds(200)});
 
         service.reply("GET", u"/operations/bank-accounts"_s,
                       QJsonArray{QJsonObject{{u"id"_s, u"b-1"_s}}});

@@ -217,8 +217,7 @@ QFuture<std::optional<AppRelease>> AppUpdateService::check()
         try {
             rethrowFailure(done, QStringLiteral("Request cancelled"));
             const ApiResponse response = done.result();
-            const QByteArray body = response.body.trimmed();
-            if (body.isEmpty() || body == "null")
+            if (response.hasNoBody() || response.isNull())
                 fail(messages::kEmptyManifest);
             const QJsonObject envelope = response.object();
             const std::optional<InstalledVersion> installed = installedVersion();

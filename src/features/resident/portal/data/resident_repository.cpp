@@ -117,26 +117,26 @@ QFuture<void> ResidentRepository::uploadReceipt(const QString& paymentId, const 
 QFuture<SecureDocumentData> ResidentRepository::receiptById(const QString& paymentId,
                                                             const QString& receiptId)
 {
-    return residentDocument(m_scope.client->get(residentPaymentPath(paymentId) + u"/receipts/"
-                                                + pathSegment(receiptId) + u"/file"));
+    return residentDocument(m_scope.client->getFile(residentPaymentPath(paymentId) + u"/receipts/"
+                                                    + pathSegment(receiptId) + u"/file"));
 }
 
 QFuture<SecureDocumentData> ResidentRepository::archiveMedia(const QString& paymentId,
                                                              const QString& archiveId,
                                                              const QString& mediaId)
 {
-    return residentDocument(m_scope.client->get(residentPaymentPath(paymentId) + u"/archives/"
-                                                + pathSegment(archiveId) + u"/media/"
-                                                + pathSegment(mediaId) + u"/file"));
+    return residentDocument(m_scope.client->getFile(residentPaymentPath(paymentId) + u"/archives/"
+                                                    + pathSegment(archiveId) + u"/media/"
+                                                    + pathSegment(mediaId) + u"/file"));
 }
 
 QFuture<SecureDocumentData> ResidentRepository::editRequestMedia(const QString& paymentId,
                                                                  const QString& editRequestId,
                                                                  const QString& mediaId)
 {
-    return residentDocument(m_scope.client->get(residentPaymentPath(paymentId) + u"/edit-requests/"
-                                                + pathSegment(editRequestId) + u"/media/"
-                                                + pathSegment(mediaId) + u"/file"));
+    return residentDocument(m_scope.client->getFile(
+        residentPaymentPath(paymentId) + u"/edit-requests/" + pathSegment(editRequestId)
+        + u"/media/" + pathSegment(mediaId) + u"/file"));
 }
 
 QFuture<PaymentEditRequestModel>

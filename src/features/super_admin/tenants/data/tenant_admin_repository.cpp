@@ -227,7 +227,7 @@ QFuture<QByteArray> TenantAdminRepository::fetchWhiteLabelMediaBytes(const QStri
                                                                      bool download) const
 {
     return m_client
-        ->get(mediaPath(tenantId, mediaId, u"/file"), {{u"download"_s, queryFlag(download)}})
+        ->getFile(mediaPath(tenantId, mediaId, u"/file"), {{u"download"_s, queryFlag(download)}})
         .then([](const ApiResponse& response) { return response.body; });
 }
 

@@ -219,32 +219,32 @@ QFuture<PaymentEditRequestModel> DuesRepository::reviewEditRequest(const QString
 
 QFuture<SecureDocumentData> DuesRepository::receipt(const QString& paymentId)
 {
-    return document(m_scope.client->get(paymentPath(paymentId) + u"/receipt/file"));
+    return document(m_scope.client->getFile(paymentPath(paymentId) + u"/receipt/file"));
 }
 
 QFuture<SecureDocumentData> DuesRepository::receiptById(const QString& paymentId,
                                                         const QString& receiptId)
 {
-    return document(m_scope.client->get(paymentPath(paymentId) + u"/receipts/"
-                                        + pathSegment(receiptId) + u"/file"));
+    return document(m_scope.client->getFile(paymentPath(paymentId) + u"/receipts/"
+                                            + pathSegment(receiptId) + u"/file"));
 }
 
 QFuture<SecureDocumentData> DuesRepository::archiveMedia(const QString& paymentId,
                                                          const QString& archiveId,
                                                          const QString& mediaId)
 {
-    return document(m_scope.client->get(paymentPath(paymentId) + u"/archives/"
-                                        + pathSegment(archiveId) + u"/media/" + pathSegment(mediaId)
-                                        + u"/file"));
+    return document(m_scope.client->getFile(paymentPath(paymentId) + u"/archives/"
+                                            + pathSegment(archiveId) + u"/media/"
+                                            + pathSegment(mediaId) + u"/file"));
 }
 
 QFuture<SecureDocumentData> DuesRepository::editRequestMedia(const QString& paymentId,
                                                              const QString& requestId,
                                                              const QString& mediaId)
 {
-    return document(m_scope.client->get(paymentPath(paymentId) + u"/edit-requests/"
-                                        + pathSegment(requestId) + u"/media/" + pathSegment(mediaId)
-                                        + u"/file"));
+    return document(m_scope.client->getFile(paymentPath(paymentId) + u"/edit-requests/"
+                                            + pathSegment(requestId) + u"/media/"
+                                            + pathSegment(mediaId) + u"/file"));
 }
 
 } // namespace velmora

@@ -181,7 +181,7 @@ QFuture<void> SupportToolsRepository::uploadDocument(const DocumentUpload& uploa
 QFuture<SecureDocumentData> SupportToolsRepository::documentFile(const QString& documentId)
 {
     return m_scope.client
-        ->get(kDocuments + u'/' + pathSegment(documentId) + u"/file", m_scope.query())
+        ->getFile(kDocuments + u'/' + pathSegment(documentId) + u"/file", m_scope.query())
         .then([](const ApiResponse& response) {
             // A document without bytes is no document: the viewer would open an empty file.
             if (response.body.isEmpty())
