@@ -4,6 +4,7 @@
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/token_label.h"
 
+#include <algorithm>
 #include <QAccessible>
 #include <QHBoxLayout>
 
@@ -51,11 +52,23 @@ void TenantErrorText::setCentred(bool centred)
         m_row->insertStretch(0, 1);
         m_row->addStretch(1);
     } else {
+        m_text->setMinimumWidth(0);
         delete m_row->takeAt(m_row->count() - 1);
         delete m_row->takeAt(0);
         m_row->setStretch(m_row->indexOf(m_text), 1);
     }
+    fitCentredMessage();
     updateGeometry();
+}
+
+void TenantErrorText::fitCentredMessage()
+{
+    // A wrapped label's own hint is a narrow column; a centred message takes its line's width,
+    // up to kCentredLineWidth, and wraps only beyond it.
+    if (!m_centred)
+        return;
+    const int line = m_text->fontMetrics().horizontalAdvance(m_message.value_or(QString())) + 1;
+    m_text->setMinimumWidth(std::min(line, kCentredLineWidth));
 }
 
 void TenantErrorText::setMessage(const std::optional<QString>& message)
@@ -65,6 +78,7 @@ void TenantErrorText::setMessage(const std::optional<QString>& message)
     const bool changed = shown != m_message;
     m_message = shown;
     m_text->setText(shown.value_or(QString()));
+    fitCentredMessage();
     setAccessibleName(shown.value_or(QString()));
     // Without a message the line takes no room in its layout at all. A line without a parent
     // is shown by its owner, never turned into a window here.

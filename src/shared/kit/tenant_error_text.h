@@ -20,6 +20,8 @@ public:
     static constexpr int kVerticalSpace = 12;
     static constexpr int kIconSize = 18;
     static constexpr int kIconGap = 8;
+    // How wide a centred message may stand on one line before it wraps.
+    static constexpr int kCentredLineWidth = 480;
 
     explicit TenantErrorText(const std::optional<QString>& message = std::nullopt,
                              QWidget* parent = nullptr);
@@ -36,6 +38,7 @@ public:
     QSize minimumSizeHint() const override;
 
 private:
+    void fitCentredMessage();
     std::optional<QString> m_message;
     TokenLabel* m_text;
     QHBoxLayout* m_row;
