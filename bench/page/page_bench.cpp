@@ -6,10 +6,10 @@
 // QListView. The two run in turns, one of each per page and round; the medians of the rounds
 // make one ratio per page and a table.
 //
-//   page_bench [--runs N] [--only REGEX] [--client-cpus 4,5] [--records N]    Release build,
+//   page_bench [--runs N] [--only REGEX] [--client-cpus 4,5] [--records N,M]    Release build,
 //       with a session bus and a Secret Service (scripts/bench.sh runs it under
 //       tests/plugins/with_private_keyring.sh); --records sets how many records the long-list
-//       rows add to their page's list (10,000 by default)
+//       rows add to their page's list, a row for each count (10,000 and 50,000 by default)
 #include "bench_median.h"
 #include "demo/demo_routes.h"
 #include "demo/demo_state.h"
@@ -17,6 +17,7 @@
 #include "features/resident/workspace/presentation/resident_destination_registry.h"
 #include "features/super_admin/workspace/domain/super_admin_destinations.h"
 #include "features/super_admin/workspace/presentation/super_admin_destination_registry.h"
+#include "features/tenant/finance/domain/finance_rules.h"
 #include "features/tenant/workspace/domain/tenant_destinations.h"
 #include "features/tenant/workspace/presentation/tenant_destination_registry.h"
 #include "page_sample.h"
@@ -26,6 +27,7 @@
 #include "timing_application.h"
 #include "workspace_page_run.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <QApplication>
@@ -52,7 +54,7 @@ constexpr double kGoalStallMs = 30;
 // a tenth above what the first showing held (the list shown before is dropped, not kept).
 constexpr double kGoalMemoryRatio = 1.5;
 constexpr double kGoalReloadGrowth = 1.1;
-constexpr int kSeededRecords = 10'000;
+const QString kSeededRecords = u"10000,50000"_s;
 
 // A destination of a workspace, or a dialog or view opened on one by its clicks (see
 // WorkspacePageRun::clicks).
@@ -63,9 +65,12 @@ struct Page {
     QStringList clicks = {};
     // Whether the measured click reads from the service (else it shows what is loaded).
     bool reads = true;
-    // A long list: records added to the page's list for its rounds, and what reloads it.
+    // A long list: records added to the page's list for its rounds (how many), what reloads it
+    // (where anything does) and whether its scroll bar is dragged to the end.
     std::optional<bench::SeededList> seeded = std::nullopt;
+    int records = 0;
     QString reload = {};
+    bool dragScroll = false;
 
     QString name() const { return bench::workspaceName(workspace) + u" · "_s + title; }
 };
@@ -117,55 +122,103 @@ QList<Page> allPages()
     return pages;
 }
 
-// The list pages with a long list each, reloaded once they show it.
-QList<Page> longListPages(int records)
+// The list pages with a long list each, at each count of records: reloaded once they show it
+// where they have a refresh, and the resident's payments dragged to the end.
+QList<Page> longListPages(const QList<int>& counts)
 {
-    const DestinationRegistry registry = tenantDestinationRegistry([] {
+    const DestinationRegistry management = tenantDestinationRegistry([] {
         return TenantWorkspaceState{{}, TenantWorkspaceAccess({})};
     });
-    const QString recordsSuffix = u", %L1 records"_s.arg(records);
-    QList<Page> pages;
-    for (const auto& [destination, list] :
-         {std::pair{TenantDestinations::ServiceRequests, bench::SeededList::ServiceRequests},
-          std::pair{TenantDestinations::Announcements, bench::SeededList::Announcements},
-          std::pair{TenantDestinations::BankAccounts, bench::SeededList::BankAccounts}}) {
-        Page page{bench::Workspace::Management, destination,
-                  registry.title(destination) + recordsSuffix};
-        page.seeded = list;
-        page.reload = u"tenantPageHeaderRefresh"_s;
-        pages << page;
-    }
+    const DestinationRegistry resident =
+        residentDestinationRegistry([] { return ResidentPortalState{}; });
+    const DestinationRegistry console =
+        superAdminDestinationRegistry([] { return SuperAdminWorkspaceState{}; });
+    using bench::SeededList;
+    using bench::Workspace;
+    const auto registryOf = [&](Workspace workspace) -> const DestinationRegistry& {
+        switch (workspace) {
+        case Workspace::Management:
+            break;
+        case Workspace::Resident:
+            return resident;
+        case Workspace::Console:
+            return console;
+        }
+        return management;
+    };
+    const QString refresh = u"tenantPageHeaderRefresh"_s;
+    struct LongList {
+        Workspace workspace;
+        int destination;
+        SeededList list;
+        QString reload;
+        QString part; // a tab or view of the page, after its title
+        QStringList clicks;
+    };
+    QList<LongList> lists;
+    const auto add = [&lists](Workspace workspace, int destination, SeededList list, QString reload,
+                              QString part = {}, QStringList clicks = {}) {
+        lists.append(
+            {workspace, destination, list, std::move(reload), std::move(part), std::move(clicks)});
+    };
+    using Tenant = TenantDestinations;
+    const Workspace company = Workspace::Management;
+    add(company, Tenant::PropertyHub, SeededList::HubUnits, refresh);
+    add(company, Tenant::SecurityServices, SeededList::ServiceContracts, refresh);
+    add(company, Tenant::Personnel, SeededList::Personnel, refresh);
+    // The messaging page's tabs, each measured from its click on the page.
+    add(company, Tenant::Communication, SeededList::MessageTemplates, {}, u"Şablonlar"_s,
+        {u"tab-1"_s});
+    add(company, Tenant::Communication, SeededList::MessageAutomations, {}, u"Otomatik Mesajlar"_s,
+        {u"tab-2"_s});
+    add(company, Tenant::Communication, SeededList::MessageHistory, {}, u"Gönderim Geçmişi"_s,
+        {u"tab-4"_s});
+    add(company, Tenant::Announcements, SeededList::Announcements, refresh);
+    add(company, Tenant::ServiceRequests, SeededList::ServiceRequests, refresh);
+    add(company, Tenant::BankAccounts, SeededList::BankAccounts, refresh);
+    add(company, Tenant::Finance, SeededList::DeclaredPayments, refresh, u"Bildirilen ödemeler"_s,
+        {u"financeView-"_s + QString::number(int(FinanceView::DeclaredPayments))});
+    add(company, Tenant::TenantRoles, SeededList::Roles, {});
+    add(company, Tenant::TeamAccounts, SeededList::TeamAccounts, {});
+    add(Workspace::Resident, ResidentDestinations::Payments, SeededList::ResidentPayments, refresh);
     // The console's companies reload once a quota warning is dismissed (the page has no refresh
-    // of its own); the resident's payments with the header's refresh.
-    Page companies{bench::Workspace::Console, SuperAdminDestinations::TenantCompanies,
-                   superAdminDestinationRegistry([] {
-                       return SuperAdminWorkspaceState{};
-                   }).title(SuperAdminDestinations::TenantCompanies)
-                       + recordsSuffix};
-    companies.seeded = bench::SeededList::ConsoleCompanies;
-    companies.reload = u"tenantQuotaDismiss"_s;
-    Page payments{bench::Workspace::Resident, ResidentDestinations::Payments,
-                  residentDestinationRegistry([] {
-                      return ResidentPortalState{};
-                  }).title(ResidentDestinations::Payments)
-                      + recordsSuffix};
-    payments.seeded = bench::SeededList::ResidentPayments;
-    payments.reload = u"tenantPageHeaderRefresh"_s;
-    pages << companies << payments;
+    // of its own); a company's media and payment history are measured from its card's click.
+    using Console = SuperAdminDestinations;
+    add(Workspace::Console, Console::TenantCompanies, SeededList::ConsoleCompanies,
+        u"tenantQuotaDismiss"_s);
+    add(Workspace::Console, Console::TenantCompanies, SeededList::MediaLibrary, {},
+        u"media library"_s, {u"tenantTab-WHITE_LABEL"_s, u"tenantCardSurface"_s});
+    add(Workspace::Console, Console::TenantCompanies, SeededList::ConsolePaymentHistory, {},
+        u"payment history"_s, {u"tenantCardSurface"_s});
+    QList<Page> pages;
+    for (const int records : counts) {
+        for (const LongList& list : lists) {
+            QString title = registryOf(list.workspace).title(list.destination);
+            if (!list.part.isEmpty())
+                title += u" · "_s + list.part;
+            Page page{list.workspace, list.destination, title + u", %L1 records"_s.arg(records),
+                      list.clicks};
+            page.seeded = list.list;
+            page.records = records;
+            page.reload = list.reload;
+            page.dragScroll = list.list == SeededList::ResidentPayments;
+            pages << page;
+        }
+    }
     return pages;
 }
 
 // The records of a long-list page in the stand-in's state for as long as it lives.
 class SeededRecords {
 public:
-    SeededRecords(devservice::DemoState& state, const Page& page, int records)
+    SeededRecords(devservice::DemoState& state, const Page& page)
         : m_state(state)
     {
         if (!page.seeded)
             return;
         m_collection = bench::seededCollection(*page.seeded);
         m_before = state.collection(m_collection);
-        bench::seedRecords(state, *page.seeded, records);
+        bench::seedRecords(state, *page.seeded, page.records);
     }
     ~SeededRecords()
     {
@@ -193,7 +246,8 @@ std::optional<bench::PageSample> runChild(const QStringList& arguments, const QS
         process.start(u"taskset"_s,
                       QStringList{u"-c"_s, cpus, QCoreApplication::applicationFilePath()}
                           + arguments);
-    QTimer::singleShot(60'000, &loop, &QEventLoop::quit);
+    // Each of its steps (the page's data, a drag to the end, a reload) gets 30 s.
+    QTimer::singleShot(120'000, &loop, &QEventLoop::quit);
     loop.exec(); // the service in this process answers meanwhile
     if (process.state() != QProcess::NotRunning) {
         process.kill();
@@ -201,8 +255,8 @@ std::optional<bench::PageSample> runChild(const QStringList& arguments, const QS
     }
     const QString output = QString::fromUtf8(process.readAllStandardOutput());
     const auto sample = bench::parseResult(output);
-    // The client's log only for a run that failed.
-    if (!sample)
+    // The client's log only for a run that failed, or showed no data.
+    if (!sample || sample->showsFailure)
         QTextStream(stdout) << output.trimmed() << Qt::endl
                             << QString::fromUtf8(process.readAllStandardError()).right(3000)
                             << Qt::endl;
@@ -217,19 +271,28 @@ struct Figures {
 
 bench::PageSample medianOf(const std::vector<bench::PageSample>& samples)
 {
-    std::vector<double> frames, stalls;
+    std::vector<double> frames, stalls, drags;
     std::vector<long> memory, reloaded;
+    bench::PageSample median;
     for (const bench::PageSample& sample : samples) {
         frames.push_back(sample.frameMs);
         stalls.push_back(sample.stallMs);
+        drags.push_back(sample.dragStallMs);
         memory.push_back(sample.rssKb);
         reloaded.push_back(sample.reloadRssKb);
+        // Any round that showed no data fails the page.
+        median.showsFailure = median.showsFailure || sample.showsFailure;
+        median.longestAnswerBytes = std::max(median.longestAnswerBytes, sample.longestAnswerBytes);
     }
-    return {bench::median(frames), bench::median(stalls), bench::median(memory), false,
-            bench::median(reloaded)};
+    median.frameMs = bench::median(frames);
+    median.stallMs = bench::median(stalls);
+    median.dragStallMs = bench::median(drags);
+    median.rssKb = bench::median(memory);
+    median.reloadRssKb = bench::median(reloaded);
+    return median;
 }
 
-int drive(int runs, const QRegularExpression& only, const QString& cpus, int records)
+int drive(int runs, const QRegularExpression& only, const QString& cpus, const QList<int>& records)
 {
     const QDir bin(QCoreApplication::applicationDirPath());
     devservice::DemoState state(bin.filePath(u"devservice-seed"_s));
@@ -267,7 +330,11 @@ int drive(int runs, const QRegularExpression& only, const QString& cpus, int rec
                 arguments << u"--no-reads"_s;
             if (!page.reload.isEmpty())
                 arguments << u"--reload"_s << page.reload;
-            const SeededRecords seeded(state, page, records);
+            if (page.seeded)
+                arguments << u"--seeded"_s;
+            if (page.dragScroll)
+                arguments << u"--drag-scroll"_s;
+            const SeededRecords seeded(state, page);
             const auto measured = runChild(arguments, cpus);
             // A long list's plain view holds the same records, also where the workspace had
             // read them before the click (the console's companies, read for its overview).
@@ -287,15 +354,17 @@ int drive(int runs, const QRegularExpression& only, const QString& cpus, int rec
         }
     }
 
-    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
-               .arg(u"page"_s, -54)
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10")
+               .arg(u"page"_s, -68)
                .arg(u"ms"_s, 7)
                .arg(u"plain"_s, 7)
                .arg(u"ratio"_s, 6)
                .arg(u"stall"_s, 6)
+               .arg(u"drag"_s, 6)
                .arg(u"MiB"_s, 6)
                .arg(u"plain"_s, 6)
                .arg(u"reload"_s, 7)
+               .arg(u"answer"_s, 7)
         << Qt::endl;
     int within = 0;
     for (int i = 0; i < pages.size(); ++i) {
@@ -303,33 +372,44 @@ int drive(int runs, const QRegularExpression& only, const QString& cpus, int rec
             out << QStringLiteral("%1 no result").arg(pages.at(i).name(), -44) << Qt::endl;
             continue;
         }
+        const Page& shown = pages.at(i);
         const bench::PageSample page = medianOf(samples[i].first);
         const bench::PageSample plain = medianOf(samples[i].second);
         const double ratio = page.frameMs / plain.frameMs;
-        bool met = ratio <= kGoalRatio && page.stallMs <= kGoalStallMs;
-        const bool longList = pages.at(i).seeded.has_value();
+        // A page that showed an error, or no records where they were seeded, timed no data.
+        bool met = !page.showsFailure && ratio <= kGoalRatio && page.stallMs <= kGoalStallMs;
+        const bool longList = shown.seeded.has_value();
+        const bool reloads = longList && !shown.reload.isEmpty();
         if (longList)
-            met = met && double(page.rssKb) <= kGoalMemoryRatio * double(plain.rssKb)
-                  && page.reloadRssKb > 0
+            met = met && double(page.rssKb) <= kGoalMemoryRatio * double(plain.rssKb);
+        if (reloads)
+            met = met && page.reloadRssKb > 0
                   && double(page.reloadRssKb) <= kGoalReloadGrowth * double(page.rssKb);
+        if (shown.dragScroll)
+            met = met && page.dragStallMs > 0 && page.dragStallMs <= kGoalStallMs;
         within += met ? 1 : 0;
-        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8%9")
-                   .arg(pages.at(i).name(), -54)
+        const auto mebibytes = [](double bytes) {
+            return QString::number(bytes / 1048576.0, 'f', 1);
+        };
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10%11")
+                   .arg(shown.name(), -68)
                    .arg(page.frameMs, 7, 'f', 1)
                    .arg(plain.frameMs, 7, 'f', 1)
                    .arg(ratio, 6, 'f', 2)
                    .arg(page.stallMs, 6, 'f', 1)
+                   .arg(shown.dragScroll ? QString::number(page.dragStallMs, 'f', 1) : u"—"_s, 6)
                    .arg(double(page.rssKb) / 1024.0, 6, 'f', 1)
                    .arg(double(plain.rssKb) / 1024.0, 6, 'f', 1)
-                   .arg(longList ? QString::number(double(page.reloadRssKb) / 1024.0, 'f', 1)
-                                 : u"—"_s,
-                        7)
+                   .arg(reloads ? mebibytes(double(page.reloadRssKb) * 1024.0) : u"—"_s, 7)
+                   .arg(longList ? mebibytes(double(plain.longestAnswerBytes)) : u"—"_s, 7)
                    .arg(QString(met ? u""_s : u"  (goal missed)"_s)
+                        + (page.showsFailure ? u"  (shows an error or no records)"_s : u""_s)
                         + (builtAhead[i] ? u"  (built ahead)"_s : u""_s))
             << Qt::endl;
     }
-    out << QStringLiteral("pages within their goal (<= %1x the plain view, stall <= %2 ms; long "
-                          "lists also memory <= %3x the plain view's and <= %4x after a reload): "
+    out << QStringLiteral("pages within their goal (the data shown, <= %1x the plain view, stall "
+                          "<= %2 ms; long lists also memory <= %3x the plain view's and <= %4x "
+                          "after a reload, and a drag to the end stalling <= %2 ms): "
                           "%5 of %6 (medians of %7 rounds)")
                .arg(kGoalRatio, 0, 'f', 1)
                .arg(kGoalStallMs, 0, 'f', 0)
@@ -354,8 +434,9 @@ int main(int argc, char** argv)
                                   u"."_s);
     const QCommandLineOption cpus(
         u"client-cpus"_s, u"Cores for the measured programs (taskset -c), e.g. 4,5."_s, u"list"_s);
-    const QCommandLineOption records(u"records"_s, u"Records the long-list rows add."_s, u"n"_s,
-                                     QString::number(kSeededRecords));
+    const QCommandLineOption records(u"records"_s,
+                                     u"Records the long-list rows add, a row for each count."_s,
+                                     u"n,m"_s, kSeededRecords);
     // The children's options.
     const QCommandLineOption workspace(u"workspace"_s, u"Measure a page of this workspace."_s,
                                        u"name"_s);
@@ -371,8 +452,11 @@ int main(int argc, char** argv)
         u"plain-reads-before"_s, u"The plain view also reads what the workspace read before."_s);
     const QCommandLineOption reload(u"reload"_s, u"What reloads the page once it is measured."_s,
                                     u"path"_s);
+    const QCommandLineOption seeded(u"seeded"_s, u"Records were added to the page's list."_s);
+    const QCommandLineOption dragScroll(
+        u"drag-scroll"_s, u"Drag the page's scroll bar to the end once it is measured."_s);
     parser.addOptions({runs, only, cpus, records, workspace, destination, click, noReads, base,
-                       reads, plain, plainReadsBefore, reload});
+                       reads, plain, plainReadsBefore, reload, seeded, dragScroll});
     parser.process(application);
     if (parser.isSet(plain))
         return bench::measurePlainPage(application, parser.value(plain),
@@ -390,8 +474,13 @@ int main(int argc, char** argv)
         run.base = QUrl(parser.value(base));
         run.readsFile = parser.value(reads);
         run.reloadClick = parser.value(reload);
+        run.seeded = parser.isSet(seeded);
+        run.dragScroll = parser.isSet(dragScroll);
         return bench::measureWorkspacePage(application, run);
     }
+    QList<int> counts;
+    for (const QString& count : parser.value(records).split(u','))
+        counts.append(std::max(1, count.trimmed().toInt()));
     return drive(std::max(1, parser.value(runs).toInt()), QRegularExpression(parser.value(only)),
-                 parser.value(cpus), std::max(1, parser.value(records).toInt()));
+                 parser.value(cpus), counts);
 }

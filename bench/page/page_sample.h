@@ -17,9 +17,18 @@ struct PageSample {
     // Only the workspace's, where asked: the resident memory once the page has loaded its data
     // again and dropped what it showed before (0: not measured).
     long reloadRssKb = 0;
+    // Only the workspace's: the page showed an error, or an empty state where records were
+    // seeded, instead of its data.
+    bool showsFailure = false;
+    // Only the workspace's, where asked: the longest stall while its list's scroll bar was
+    // dragged to the end in steps (0: not measured).
+    double dragStallMs = 0;
+    // Only the plain program's: the longest answer it read, in bytes.
+    qint64 longestAnswerBytes = 0;
 };
 
-// The line a measuring child prints, and its reading by the driver.
+// The line a measuring child prints (again, with more, as it measures more), and the reading of
+// its last one by the driver.
 QString resultLine(const PageSample& sample);
 std::optional<PageSample> parseResult(const QString& output);
 

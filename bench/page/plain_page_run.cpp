@@ -4,6 +4,7 @@
 #include "measured_window.h"
 #include "page_sample.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <QApplication>
@@ -27,8 +28,9 @@ namespace bench {
 
 namespace {
 
-// Longer than any answer of the stand-in on loopback takes, however loaded the machine.
-constexpr int kSilenceMs = 5000;
+// Longer than any answer of the stand-in on loopback takes, however loaded the machine: it works
+// out a long list before the first byte of its answer (fifty thousand declared payments, 9 s).
+constexpr int kSilenceMs = 20'000;
 
 // A record as one line: its first few plain values.
 QString lineOf(const QJsonValue& record)
@@ -108,7 +110,10 @@ int measurePlainPage(QApplication& application, const QString& readsFile, bool r
                     send(request, false, done);
                     return;
                 }
-                appendRows(QJsonDocument::fromJson(reply->readAll()), rows);
+                const QByteArray answer = reply->readAll();
+                sample.longestAnswerBytes =
+                    std::max<qint64>(sample.longestAnswerBytes, answer.size());
+                appendRows(QJsonDocument::fromJson(answer), rows);
                 done();
             });
     };

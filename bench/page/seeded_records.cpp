@@ -2,9 +2,12 @@
 
 #include "demo/demo_state.h"
 
+#include <algorithm>
+#include <functional>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLocale>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -214,6 +217,176 @@ QJsonObject residentPayment(const QList<QJsonObject>& declared, int index)
     return payment;
 }
 
+const QList<QString> kFirstNames{u"Elif"_s,   u"Mehmet"_s, u"Ayşe"_s,   u"Burak"_s,
+                                 u"Zeynep"_s, u"Hakan"_s,  u"Selin"_s,  u"Oğuz"_s,
+                                 u"Derya"_s,  u"İsmail"_s, u"Gülşen"_s, u"Çağrı"_s};
+const QList<QString> kLastNames{u"Kaya"_s,  u"Yılmaz"_s, u"Demir"_s,  u"Şahin"_s,
+                                u"Çelik"_s, u"Aksoy"_s,  u"Yıldız"_s, u"Arslan"_s,
+                                u"Doğan"_s, u"Kılıç"_s,  u"Öztürk"_s, u"Karaağaçlıoğlu"_s};
+
+// The demo's records of `records` that `keep` takes.
+QList<QJsonObject> demoRecords(const QJsonArray& records,
+                               const std::function<bool(const QJsonObject&)>& keep)
+{
+    QList<QJsonObject> kept;
+    for (const QJsonValue& value : records) {
+        if (keep(value.toObject()))
+            kept.append(value.toObject());
+    }
+    return kept;
+}
+
+bool ofSeededCompany(const QJsonObject& record)
+{
+    return record.value(u"tenant_id"_s).toString() == kSeededCompany;
+}
+
+// An employee of the company under its own name, code and address.
+QJsonObject employee(const QList<QJsonObject>& demo, int index)
+{
+    QJsonObject record = demo.at(index % demo.size());
+    const QString number = QString::number(100000 + index);
+    const QString first = pick(kFirstNames, index, 1);
+    const QString last = pick(kLastNames, index, 5);
+    record.insert(u"id"_s, QString(u"emp-seed-"_s + number));
+    record.insert(u"employee_code"_s, QString(u"PER-S"_s + number));
+    record.insert(u"first_name"_s, first);
+    record.insert(u"last_name"_s, last);
+    record.insert(u"full_name"_s, QString(first + u' ' + last));
+    record.insert(u"email"_s, QString(u"personel."_s + number + u"@marmarayonetim.com.tr"_s));
+    record.insert(u"phone_e164"_s, QString(u"+90532"_s + number.right(6) + u"1"_s));
+    record.insert(u"hire_date"_s, QDate(2020, 1, 1).addDays(index % 2400).toString(Qt::ISODate));
+    record.insert(u"user_id"_s, QJsonValue(QJsonValue::Null));
+    return record;
+}
+
+bool offersSecurity(const QJsonObject& contract)
+{
+    const QJsonArray services = contract.value(u"services"_s).toArray();
+    return std::any_of(services.begin(), services.end(), [](const QJsonValue& service) {
+        return service[u"service_type"_s].toString() == u"SECURITY";
+    });
+}
+
+// A contract of the company's security services for a site of its own.
+QJsonObject serviceContract(const QList<QJsonObject>& demo, int index)
+{
+    static const QList<QString> places{u"Lale Bahçesi"_s,  u"Gül Apartmanı"_s, u"Çınar Evleri"_s,
+                                       u"Boğaz Manzara"_s, u"Yeşilvadi"_s,     u"Mavişehir"_s};
+    static const QList<QString> kinds{u"Sitesi"_s, u"Konutları"_s, u"İş Merkezi"_s, u"Rezidans"_s};
+    QJsonObject record = demo.at(index % demo.size());
+    const QString number = QString::number(100000 + index);
+    const QString place =
+        pick(places, index, 1) + u' ' + pick(kinds, index, 3) + u' ' + QString::number(index + 1);
+    record.insert(u"id"_s, QString(u"sc-seed-"_s + number));
+    record.insert(u"client_name"_s, QString(place + u" Yönetimi"_s));
+    record.insert(u"location_name"_s, place);
+    record.insert(u"start_date"_s, QDate(2024, 1, 1).addDays(index % 700).toString(Qt::ISODate));
+    return record;
+}
+
+// An account of the company's team with a role of its own.
+QJsonObject teamAccount(const QList<QJsonObject>& demo, const QList<QJsonObject>& roles, int index)
+{
+    QJsonObject record = demo.at(index % demo.size());
+    const QString number = QString::number(100000 + index);
+    const QString first = pick(kFirstNames, index, 1);
+    const QString last = pick(kLastNames, index, 5);
+    const QJsonObject role = pick(roles, index, 2);
+    record.insert(u"id"_s, QString(u"u-seed-"_s + number));
+    record.insert(u"email"_s, QString(u"ekip."_s + number + u"@marmarayonetim.com.tr"_s));
+    record.insert(u"full_name"_s, QString(first + u' ' + last));
+    record.insert(u"phone_number"_s, QString(u"+90533"_s + number.right(6) + u"2"_s));
+    QJsonArray memberships;
+    for (const QJsonValue& value : record.value(u"memberships"_s).toArray()) {
+        QJsonObject membership = value.toObject();
+        if (membership.value(u"tenant_id"_s).toString() != kSeededCompany)
+            continue;
+        membership.insert(u"tenant_role_id"_s, role.value(u"id"_s));
+        membership.insert(u"tenant_role_name"_s, role.value(u"name"_s));
+        membership.insert(u"permissions"_s, role.value(u"permissions"_s));
+        memberships.append(membership);
+    }
+    record.insert(u"memberships"_s, memberships);
+    return record;
+}
+
+// A role of the company, named for a duty of its own.
+QJsonObject role(const QList<QJsonObject>& demo, int index)
+{
+    QJsonObject record = demo.at(index % demo.size());
+    record.insert(u"id"_s, QString(u"r-seed-"_s + QString::number(100000 + index)));
+    record.insert(u"name"_s,
+                  QString(record.value(u"name"_s).toString() + u' ' + QString::number(index + 1)));
+    record.insert(u"is_system"_s, false);
+    return record;
+}
+
+// A message template or automation of the company under its own name.
+QJsonObject namedCopy(const QList<QJsonObject>& demo, int index, const QString& prefix)
+{
+    QJsonObject record = demo.at(index % demo.size());
+    record.insert(u"id"_s, QString(prefix + QString::number(100000 + index)));
+    record.insert(u"name"_s, QString(record.value(u"name"_s).toString() + u" · "_s
+                                     + QString::number(index + 1)));
+    return record;
+}
+
+// A message the company sent, to a recipient of its own, a little earlier than the one before.
+QJsonObject sentMessage(const QList<QJsonObject>& demo, int index)
+{
+    QJsonObject record = demo.at(index % demo.size());
+    const QString number = QString::number(100000 + index);
+    const QString sent = instant(index * 11);
+    record.insert(u"id"_s, QString(u"log-seed-"_s + number));
+    record.insert(u"recipient_name"_s,
+                  QString(pick(kFirstNames, index, 1) + u' ' + pick(kLastNames, index, 5)));
+    record.insert(u"created_at"_s, sent);
+    if (record.value(u"sent_at"_s).isString())
+        record.insert(u"sent_at"_s, sent);
+    if (record.value(u"delivered_at"_s).isString())
+        record.insert(u"delivered_at"_s, sent);
+    return record;
+}
+
+// A unit of the hub's first block, numbered after the demo's.
+QJsonObject hubUnit(const QList<QJsonObject>& demo, int index)
+{
+    QJsonObject record = demo.at(index % demo.size());
+    record.insert(u"id"_s, QString(u"u-seed-"_s + QString::number(100000 + index)));
+    record.insert(u"unit_number"_s, QString::number(1000 + index));
+    record.insert(u"floor"_s, QString::number(1 + index / 8 % 40));
+    return record;
+}
+
+// A medium of a white-label company under its own title and file name, bound to nothing.
+QJsonObject medium(const QList<QJsonObject>& demo, int index)
+{
+    QJsonObject record = demo.at(index % demo.size());
+    const QString number = QString::number(100000 + index);
+    record.insert(u"id"_s, QString(u"wm-seed-"_s + number));
+    record.insert(u"title"_s, QString(record.value(u"title"_s).toString() + u' ' + number));
+    record.insert(u"original_filename"_s,
+                  QString(u"dosya-"_s + number + record.value(u"file_extension"_s).toString()));
+    record.insert(u"is_bound"_s, false);
+    record.insert(u"bound_slot"_s, QJsonValue(QJsonValue::Null));
+    record.insert(u"created_at"_s, instant(index * 13));
+    return record;
+}
+
+// A payment the console recorded for a company: one of the demo's, for a period of its own.
+QJsonObject consolePayment(const QList<QJsonObject>& demo, int index)
+{
+    QJsonObject payment = demo.at(index % demo.size());
+    payment.insert(u"payment_record_id"_s,
+                   QString(u"mp-seed-"_s + QString::number(100000 + index)));
+    payment.insert(u"amount_tl"_s, 500 + (index * 70) % 4000);
+    const QDate month = QDate(2026, 12, 1).addMonths(-index);
+    payment.insert(u"period"_s, QLocale(QLocale::Turkish).toString(month, u"MMMM yyyy"_s));
+    payment.insert(u"paid_at"_s, instant(index * 60 * 24 * 30 / 7 + 600));
+    return payment;
+}
+
 } // namespace
 
 QString seededCollection(SeededList list)
@@ -228,20 +401,96 @@ QString seededCollection(SeededList list)
     case SeededList::ConsoleCompanies:
         return u"tenants"_s;
     case SeededList::ResidentPayments:
+    case SeededList::DeclaredPayments:
         return u"payments"_s;
+    case SeededList::Personnel:
+        return u"employees"_s;
+    case SeededList::ServiceContracts:
+        return u"service_contracts"_s;
+    case SeededList::TeamAccounts:
+        return u"users"_s;
+    case SeededList::Roles:
+        return u"tenant_roles"_s;
+    case SeededList::MessageTemplates:
+        return u"communication_templates"_s;
+    case SeededList::MessageAutomations:
+        return u"communication_automations"_s;
+    case SeededList::MessageHistory:
+        return u"message_logs"_s;
+    case SeededList::HubUnits:
+        return u"units"_s;
+    case SeededList::MediaLibrary:
+        return u"white_label_media"_s;
+    case SeededList::ConsolePaymentHistory:
+        return u"tenants"_s;
     }
     return {};
+}
+
+QString seededConsoleCompany(SeededList list)
+{
+    switch (list) {
+    case SeededList::MediaLibrary:
+        return u"t-ege"_s;
+    case SeededList::ConsolePaymentHistory:
+        return kSeededCompany;
+    default:
+        return {};
+    }
 }
 
 void seedRecords(devservice::DemoState& state, SeededList list, int count)
 {
     QJsonArray& records = state.collection(seededCollection(list));
     const QJsonArray demo = records;
+    // The console's payment history is a list inside its company's record.
+    if (list == SeededList::ConsolePaymentHistory) {
+        QList<QJsonObject> recorded;
+        for (const QJsonValue& company : demo) {
+            for (const QJsonValue& payment : company[u"manual_payments"_s].toArray())
+                recorded.append(payment.toObject());
+        }
+        for (qsizetype at = 0; at < records.size(); ++at) {
+            QJsonObject company = records.at(at).toObject();
+            if (company.value(u"id"_s).toString() != seededConsoleCompany(list))
+                continue;
+            QJsonArray payments = company.value(u"manual_payments"_s).toArray();
+            for (int index = 0; index < count; ++index)
+                payments.append(consolePayment(recorded, index));
+            company.insert(u"manual_payments"_s, payments);
+            records.replace(at, company);
+        }
+        return;
+    }
     QList<QJsonObject> declared;
     for (const QJsonValue& value : demo) {
         if (value.toObject().value(u"submitter_user_id"_s).toString() == u"u-resident")
             declared.append(value.toObject());
     }
+    const QString company = seededConsoleCompany(list);
+    const QList<QJsonObject> ofCompany = demoRecords(demo, [&](const QJsonObject& record) {
+        switch (list) {
+        case SeededList::Personnel:
+            return ofSeededCompany(record) && !record.value(u"archived_at"_s).isString();
+        case SeededList::ServiceContracts:
+            return ofSeededCompany(record) && !record.value(u"is_archived"_s).toBool()
+                   && offersSecurity(record);
+        case SeededList::TeamAccounts:
+            return record.value(u"id"_s).toString() == u"u-new-staff";
+        case SeededList::Roles:
+            return ofSeededCompany(record) && !record.value(u"is_owner"_s).toBool();
+        case SeededList::HubUnits:
+            return record.value(u"block_id"_s).toString() == u"b-lale-a";
+        case SeededList::MediaLibrary:
+            return record.value(u"tenant_id"_s).toString() == company;
+        default:
+            return ofSeededCompany(record);
+        }
+    });
+    const QList<QJsonObject> roles =
+        demoRecords(state.collection(u"tenant_roles"_s), [](const QJsonObject& record) {
+            return ofSeededCompany(record) && !record.value(u"is_owner"_s).toBool();
+        });
     for (int index = 0; index < count; ++index) {
         switch (list) {
         case SeededList::ServiceRequests:
@@ -258,6 +507,38 @@ void seedRecords(devservice::DemoState& state, SeededList list, int count)
             break;
         case SeededList::ResidentPayments:
             records.append(residentPayment(declared, index));
+            break;
+        case SeededList::DeclaredPayments:
+            records.append(residentPayment(ofCompany, index));
+            break;
+        case SeededList::Personnel:
+            records.append(employee(ofCompany, index));
+            break;
+        case SeededList::ServiceContracts:
+            records.append(serviceContract(ofCompany, index));
+            break;
+        case SeededList::TeamAccounts:
+            records.append(teamAccount(ofCompany, roles, index));
+            break;
+        case SeededList::Roles:
+            records.append(role(ofCompany, index));
+            break;
+        case SeededList::MessageTemplates:
+            records.append(namedCopy(ofCompany, index, u"tpl-seed-"_s));
+            break;
+        case SeededList::MessageAutomations:
+            records.append(namedCopy(ofCompany, index, u"auto-seed-"_s));
+            break;
+        case SeededList::MessageHistory:
+            records.append(sentMessage(ofCompany, index));
+            break;
+        case SeededList::HubUnits:
+            records.append(hubUnit(ofCompany, index));
+            break;
+        case SeededList::MediaLibrary:
+            records.append(medium(ofCompany, index));
+            break;
+        case SeededList::ConsolePaymentHistory:
             break;
         }
     }

@@ -21,9 +21,12 @@
 #include "plugins/settings_preferences.h"
 #include "profile_log.h"
 #include "recording_transport.h"
+#include "shared/kit/tenant_empty_state.h"
+#include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/theme/brand_theme.h"
+#include "shared/widgets/progress_spinner.h"
 #include "shared/workspace/lazy_indexed_stack.h"
 #include "timing_application.h"
 
@@ -39,6 +42,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTextStream>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -50,6 +56,12 @@ using namespace velmora;
 namespace bench {
 
 namespace {
+
+// A drag of the scroll bar to the end: sixty steps a frame apart, about a second.
+constexpr int kDragSteps = 60;
+// How long the page may take to show its data, the drag to reach the end, and the page to show
+// its data again after the reload.
+constexpr int kStepLimitMs = 30'000;
 
 struct DemoUser {
     QString email;
@@ -79,16 +91,21 @@ bool runUntil(const std::function<bool()>& done)
     return done();
 }
 
-// The page's data is on screen once nothing it asked for is still on its way and every load
-// frame in sight has settled.
+// The page's data is on screen once nothing it asked for is still on its way, every load frame
+// in sight has settled and no spinner in sight says that a part of it still loads (a section
+// that loads by itself, whose answer may be read on a worker after it arrived).
 bool showsData(const QWidget* page, const RecordingTransport& transport)
 {
     if (!page || !page->isVisible() || transport.running() > 0)
         return false;
     const auto frames = page->findChildren<TenantPageFrame*>();
-    return std::none_of(frames.cbegin(), frames.cend(), [](const TenantPageFrame* frame) {
-        return frame->isVisible() && !frame->isSettled();
-    });
+    const auto spinners = page->findChildren<ProgressSpinner*>();
+    return std::none_of(frames.cbegin(), frames.cend(),
+                        [](const TenantPageFrame* frame) {
+                            return frame->isVisible() && !frame->isSettled();
+                        })
+           && std::none_of(spinners.cbegin(), spinners.cend(),
+                           [](const ProgressSpinner* spinner) { return spinner->isVisible(); });
 }
 
 // The first visible widget a click path names, below `root`.
@@ -146,6 +163,87 @@ void writeMarks(double start, double end)
 {
     appendProfileLine(qEnvironmentVariable("VELMORA_BENCH_MARKS"),
                       QStringLiteral("%1 %2").arg(start, 0, 'f', 6).arg(end, 0, 'f', 6));
+}
+
+// What the page shows instead of its data, if anything: an error line or a failure panel, or
+// where records were seeded an empty state. Nothing when it shows data.
+QString shownInsteadOfData(const QWidget* root, bool seeded)
+{
+    for (const TenantErrorText* error : root->findChildren<TenantErrorText*>()) {
+        if (error->isVisible() && error->message() && !error->message()->isEmpty())
+            return u"an error: "_s + *error->message();
+    }
+    for (const TenantPageFrame* frame : root->findChildren<TenantPageFrame*>()) {
+        if (frame->isVisible() && frame->isFailurePanelShown())
+            return u"the failure panel"_s;
+    }
+    if (seeded) {
+        for (const TenantEmptyState* empty : root->findChildren<TenantEmptyState*>()) {
+            if (empty->isVisible())
+                return u"an empty state: "_s + empty->message();
+        }
+    }
+    return {};
+}
+
+// The page's vertical scroll bar with the longest way to go, if any can move.
+QScrollBar* longestScrollBar(QWidget* root)
+{
+    QScrollBar* longest = nullptr;
+    for (QScrollBar* bar : root->findChildren<QScrollBar*>()) {
+        if (bar->isVisible() && bar->orientation() == Qt::Vertical && bar->maximum() > 0
+            && (!longest || bar->maximum() > longest->maximum()))
+            longest = bar;
+    }
+    return longest;
+}
+
+QRect scrollBarPart(const QScrollBar* bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+}
+
+// A person dragging the scroll bar's handle to the end: pressed at its middle, moved down the
+// groove in `steps` steps a frame's time apart (16 ms), released past the end, or where it is
+// once `deadline` has passed. `done` follows, told whether the drag reached the end.
+void dragToEnd(QScrollBar* bar, int steps, QDeadlineTimer deadline, std::function<void(bool)> done)
+{
+    const QPoint start = scrollBarPart(bar, QStyle::SC_ScrollBarSlider).center();
+    const QRect groove = scrollBarPart(bar, QStyle::SC_ScrollBarGroove);
+    const QPoint end(start.x(), groove.bottom() + 8);
+    const auto send = [bar](QEvent::Type type, QPoint at, Qt::MouseButton button,
+                            Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(at), bar->mapToGlobal(QPointF(at)), button, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(bar, &event);
+    };
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    auto step = std::make_shared<int>(0);
+    auto* timer = new QTimer(bar);
+    timer->setInterval(16);
+    QObject::connect(timer, &QTimer::timeout, bar, [=] {
+        ++*step;
+        const QPoint at = start + (end - start) * *step / steps;
+        send(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+        const bool reached = *step >= steps;
+        if (!reached && !deadline.hasExpired())
+            return;
+        send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        timer->deleteLater();
+        done(reached);
+    });
+    timer->start();
 }
 
 QJsonArray readsJson(const QList<HttpOutgoing>& reads)
@@ -329,6 +427,11 @@ int measureWorkspacePage(QApplication& application, const WorkspacePageRun& run)
         scheduled = true;
         QTimer::singleShot(20, &window, click);
     };
+    // Until the page shows its data, and again after the reload.
+    QTimer noData;
+    // After the measured stretch: the drag, then the reload.
+    std::function<void()> afterMeasure;
+    bool dragged = false;
     // The reload after the measured stretch: the reads made before its click, while it runs.
     std::optional<qsizetype> readsBeforeReload;
     bool reloaded = false;
@@ -340,6 +443,7 @@ int measureWorkspacePage(QApplication& application, const WorkspacePageRun& run)
         if (readsBeforeReload && !reloaded && transport->reads().size() > *readsBeforeReload
             && showsData(pageAt(run.destination), *transport)) {
             reloaded = true;
+            noData.stop();
             // The widgets of the list shown before go on the next turns, the memory the
             // allocator still keeps a moment after the last answer, on a worker: the memory is
             // read once both are done.
@@ -357,29 +461,71 @@ int measureWorkspacePage(QApplication& application, const WorkspacePageRun& run)
             return;
         }
         next = clicks.size() + 1; // measured
+        noData.stop();
         sample.frameMs = double(clock.nsecsElapsed()) / 1e6;
         TimingApplication::endTimeline(u"frame with the data"_s);
         writeMarks(markStart, monotonicSeconds());
         sample.rssKb = residentKilobytes();
         writeReads(run.readsFile, *transport);
+        // A frame that shows an error (or nothing, where records were seeded) is timed all the
+        // same, and the row fails.
+        const QString instead =
+            shownInsteadOfData(dialog ? &window : pageAt(run.destination), run.seeded);
+        if (!instead.isEmpty()) {
+            sample.showsFailure = true;
+            out << "shown instead of the data: " << instead << Qt::endl;
+        }
         // A moment more of ticks, for a stall right after the frame.
         QTimer::singleShot(100, &window, [&] {
             sample.stallMs = window.longestStallMs();
-            if (run.reloadClick.isEmpty()) {
-                finish();
-                return;
-            }
-            readsBeforeReload = transport->reads().size();
-            if (!clickOn(named(shell, run.reloadClick))) {
-                out << "nothing to reload with: " << run.reloadClick << Qt::endl;
-                application.exit(1);
-            }
+            afterMeasure();
         });
     });
-    QTimer::singleShot(30'000, &window, [&application, &out] {
-        out << "the page showed no data in 30 s" << Qt::endl;
+    afterMeasure = [&] {
+        // What is measured so far, should the next step not end.
+        out << resultLine(sample) << Qt::endl;
+        if (run.dragScroll && !dragged) {
+            dragged = true;
+            QScrollBar* bar = longestScrollBar(dialog ? &window : pageAt(run.destination));
+            if (!bar) {
+                out << "no scroll bar to drag" << Qt::endl;
+                application.exit(1);
+                return;
+            }
+            window.restartLongestStall();
+            dragToEnd(bar, kDragSteps, QDeadlineTimer(kStepLimitMs), [&](bool reached) {
+                // A drag that does not end is reported with its longest stall so far.
+                if (!reached)
+                    out << "the drag had not reached the end after " << kStepLimitMs / 1000 << " s"
+                        << Qt::endl;
+                // The frames after the release too.
+                QTimer::singleShot(100, &window, [&] {
+                    sample.dragStallMs = window.longestStallMs();
+                    afterMeasure();
+                });
+            });
+            return;
+        }
+        if (run.reloadClick.isEmpty()) {
+            finish();
+            return;
+        }
+        readsBeforeReload = transport->reads().size();
+        if (!clickOn(named(shell, run.reloadClick))) {
+            out << "nothing to reload with: " << run.reloadClick << Qt::endl;
+            application.exit(1);
+            return;
+        }
+        noData.start();
+    };
+    noData.setSingleShot(true);
+    noData.setInterval(kStepLimitMs);
+    QObject::connect(&noData, &QTimer::timeout, &window, [&] {
+        out << "the page showed no data" << (readsBeforeReload ? " again after the reload" : "")
+            << " in " << kStepLimitMs / 1000 << " s" << Qt::endl;
         application.exit(1);
     });
+    noData.start();
     window.show();
     return application.exec();
 }

@@ -28,11 +28,17 @@ struct WorkspacePageRun {
     // Where asked, what reloads the page (a click path, as above): once the measured stretch is
     // over it is clicked, and the memory is read again once the page shows its data anew.
     QString reloadClick;
+    // Records were added to the page's list: an empty state is no data either.
+    bool seeded = false;
+    // Once the measured stretch is over (before a reload), the page's longest scroll bar is
+    // dragged to its end in steps, as a person drags it, and the longest stall noted.
+    bool dragScroll = false;
 };
 
 // In this process: signs in and shows the workspace. A page is measured from a click on its
 // destination, picked while another one shows its data; a dialog from its last click, on its
-// page with its data. Prints the PageSample once the data is on screen.
+// page with its data. Prints the PageSample once the data is on screen, and again with each step
+// measured after it (a drag, a reload).
 int measureWorkspacePage(QApplication& application, const WorkspacePageRun& run);
 
 } // namespace bench

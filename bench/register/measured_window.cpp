@@ -23,6 +23,12 @@ void MeasuredWindow::startRecording(std::function<bool()> marked)
     m_ticker->start();
 }
 
+void MeasuredWindow::restartLongestStall()
+{
+    m_longest = 0;
+    m_lastTick = m_clock.nsecsElapsed();
+}
+
 void MeasuredWindow::beginWaiting()
 {
     if (m_waiting)

@@ -28,6 +28,8 @@ public:
     // The screen has painted its first (loading) frame: what follows is the wait for the answers.
     void beginWaiting();
     double longestStallMs() const { return m_longest; }
+    // Forgets the longest stall so far: what follows is measured apart.
+    void restartLongestStall();
     double longestStallUntilMarkMs() const { return m_longestUntilMark; }
 
 protected:

@@ -40,7 +40,13 @@ DemoState::DemoState(const QString& seedDir)
 
 std::optional<QJsonObject> DemoState::findById(const QString& collection, const QString& id) const
 {
-    for (const auto& value : m_collections.value(collection)) {
+    // Read in place: a copy of the array taken from the hash is shared with it, and walking a
+    // non-const one copies the whole array first (a list of fifty thousand employees, each looking
+    // up its manager, took 45 s).
+    const auto records = m_collections.constFind(collection);
+    if (records == m_collections.cend())
+        return std::nullopt;
+    for (const QJsonValue& value : *records) {
         const auto record = value.toObject();
         if (record.value(u"id").toString() == id)
             return record;
