@@ -93,9 +93,12 @@ QAccessibleInterface* tappableSurfaceAccessible(const QString& className, QObjec
     return nullptr;
 }
 
-// The accent laid over the glass while the panel is hovered or focused, and while pressed.
-constexpr qreal kHighlightInk = 0.05;
+// The accent laid over the glass while the panel is under the pointer, and while pressed.
+constexpr qreal kHoverInk = 0.05;
 constexpr qreal kPressedInk = 0.10;
+// The focus outline stands this far inside the panel's edge (and any outline of its own): a
+// chosen card's outline on the edge never reads as the focus.
+constexpr qreal kFocusOutlineGap = 2;
 constexpr qreal kFocusOutlineWidth = 2;
 
 bool isActivationKey(int key)
@@ -313,7 +316,7 @@ void TappableSurface::changeEvent(QEvent* event)
 void TappableSurface::paintEvent(QPaintEvent* event)
 {
     GlassSurface::paintEvent(event);
-    const bool inked = acts() && (m_pressed || m_highlighted);
+    const bool inked = acts() && (m_pressed || m_hovered);
     const bool focused = acts() && hasFocus() && m_keyboardFocus;
     if (!inked && !focused && !m_fill && !m_border)
         return;
@@ -327,19 +330,19 @@ void TappableSurface::paintEvent(QPaintEvent* event)
         painter.fillPath(well, m_fill(this));
     if (inked)
         painter.fillPath(
-            well, withOpacity(velmoraTokens(this).accent, m_pressed ? kPressedInk : kHighlightInk));
+            well, withOpacity(velmoraTokens(this).accent, m_pressed ? kPressedInk : kHoverInk));
     if (m_border && m_borderWidth > 0) {
         painter.setPen(QPen(m_border(this), m_borderWidth));
         painter.drawPath(well);
     }
     if (focused) {
-        // Inside an outline of the panel's own, where one is drawn; the accent in its shade that
-        // stands out at 3:1 from the panel.
-        const qreal inset = m_borderWidth + kFocusOutlineWidth / 2;
+        // The accent in its shade that stands out at 3:1 from the panel.
+        const qreal within = m_borderWidth + kFocusOutlineGap;
+        const qreal inset = within + kFocusOutlineWidth / 2;
+        const qreal corner = qMax<qreal>(0, radius - within);
         QPainterPath outline;
-        outline.addRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset),
-                               qMax<qreal>(0, radius - m_borderWidth),
-                               qMax<qreal>(0, radius - m_borderWidth));
+        outline.addRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), corner,
+                               corner);
         painter.setPen(QPen(readableOn(velmoraTokens(this).accent, this, kOutlineContrast),
                             kFocusOutlineWidth));
         painter.setBrush(Qt::NoBrush);

@@ -8,11 +8,12 @@ namespace velmora {
 
 // A glass panel that is one button as a whole (a card that opens its record, a tile, a figure
 // that filters, one of a set of option cards): a left click pressed and released on it, or Enter
-// or Space while it has the focus, emits `tapped`. Hovered or holding the focus it lays a faint
-// accent ink over the glass, pressed a stronger one, and with the focus from the keyboard it is
-// outlined in the accent. Screen readers read it as a button named after its accessible name (or
-// its visible texts), whose press action taps it. A panel that is not tappable (an archived card, a
-// figure without an action) takes no focus and no press, shows no ink and is read as a plain group.
+// or Space while it has the focus, emits `tapped`. Under the pointer it lays a faint accent ink
+// over the glass, pressed a stronger one, and with the focus from the keyboard it is outlined in
+// the accent just inside its edge. Screen readers read it as a button named after its accessible
+// name (or its visible texts), whose press action taps it. A panel that is not tappable (an
+// archived card, a figure without an action) takes no focus and no press, shows no ink and is read
+// as a plain group.
 //
 // A checkable surface is one of a set of choices, the checkable surfaces of its parent: a tap
 // checks it and unchecks the one checked before, the arrow keys move the focus to the neighbouring
@@ -39,7 +40,7 @@ public:
     void setChecked(bool checked);
     bool isChecked() const { return m_checked; }
 
-    // Under the mouse, or holding the focus: what the ink (and a card's own highlight) shows.
+    // Under the pointer, or holding the focus: what a card's own highlight (a glow) shows.
     bool isHighlighted() const { return m_highlighted; }
     bool isPressed() const { return m_pressed; }
 

@@ -149,7 +149,8 @@ private slots:
         QSignalSpy highlighted(shown.panel, &TappableSurface::highlightChanged);
         QSignalSpy tapped(shown.panel, &TappableSurface::tapped);
         const QPoint bare = shown.bare();
-        const QPoint edge(1, shown.panel->height() / 2);
+        // Where the focus outline runs: a little inside the left edge.
+        const QPoint edge(3, shown.panel->height() / 2);
         const QImage rest = shown.shown();
         QVERIFY(!shown.panel->isHighlighted());
 
