@@ -56,7 +56,7 @@ struct ItemGridPage {
         grid->setObjectName(u"records"_s);
         grid->setContentsMargins(0, 0, 0, kItemGridBottom);
         frame->setContent(grid);
-        frame->showLoadState(false, std::nullopt, false, true);
+        frame->showContentLoad(TenantPageFrame::ContentLoad::ShownByContent);
     }
 
     // `count` items; `kindOf` as the page gives it (none: every item of kind 0).
@@ -540,12 +540,12 @@ private slots:
     void hiddenGrid_buildsNothingUntilShown()
     {
         ItemGridPage page;
-        page.frame->showLoadState(true, std::nullopt, false, false);
+        page.frame->showContentLoad(TenantPageFrame::ContentLoad::FirstRunning);
         page.setItems(1'000);
         QVERIFY(page.show());
         QCoreApplication::processEvents();
         QVERIFY(page.grid->builtItems().isEmpty());
-        page.frame->showLoadState(false, std::nullopt, false, true);
+        page.frame->showContentLoad(TenantPageFrame::ContentLoad::ShownByContent);
         QTRY_VERIFY(page.grid->builtItem(0) && page.grid->builtItem(0)->isVisible());
         page.verifyEveryItemInSightIsShown(1'000);
     }

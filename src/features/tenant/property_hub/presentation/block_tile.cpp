@@ -1,7 +1,7 @@
 #include "features/tenant/property_hub/presentation/block_tile.h"
 
+#include "features/tenant/property_hub/presentation/debt_banner.h"
 #include "features/tenant/property_hub/presentation/hub_figure.h"
-#include "features/tenant/property_hub/presentation/tint_panel.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/token_label.h"
 

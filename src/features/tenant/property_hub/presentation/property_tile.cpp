@@ -1,7 +1,7 @@
 #include "features/tenant/property_hub/presentation/property_tile.h"
 
+#include "features/tenant/property_hub/presentation/debt_banner.h"
 #include "features/tenant/property_hub/presentation/hub_figure.h"
-#include "features/tenant/property_hub/presentation/tint_panel.h"
 #include "features/tenant/register/domain/property_labels.h"
 #include "shared/widgets/elided_label.h"
 #include "shared/widgets/material_icon_view.h"

@@ -1,8 +1,8 @@
 #include "features/tenant/property_hub/presentation/unit_tile.h"
 
-#include "features/tenant/property_hub/presentation/tint_panel.h"
 #include "shared/kit/balance_text.h"
 #include "shared/kit/status_chip.h"
+#include "shared/kit/tint_box.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/elided_label.h"
 #include "shared/widgets/material_icon_view.h"
@@ -100,7 +100,8 @@ UnitTile::UnitTile(QWidget* parent)
     person->addWidget(m_person, 1);
     column()->addLayout(person);
 
-    m_balancePanel = new TintPanel(StatusTone::neutral, this);
+    m_balancePanel = new TintBox(StatusTone::neutral, TintBox::kDefaultRadius, this);
+    m_balancePanel->setLook(TintBox::Look::Strip);
     m_balancePanel->setObjectName(u"balancePanel"_s);
     auto* panel = new QVBoxLayout(m_balancePanel);
     panel->setContentsMargins(12, 8, 12, 8);
