@@ -75,7 +75,7 @@ private slots:
         FormFixture f;
         f.repo.answer("POST", u"/properties"_s, createdProperty(false));
         f.field(u"propertyNameField"_s)->setText(u"Lale Sitesi"_s);
-        f.click(u"propertyType-SITE"_s);
+        testing::clickAtCentre(findNamed(&f.window, u"propertyType-SITE"_s));
         QCOMPARE(f.form()->type(), u"SITE"_s);
         QVERIFY(findNamed(&f.window, u"blocksPanel"_s)->isVisible());
         QVERIFY(!f.field(u"unitCountField"_s)->isVisible());
