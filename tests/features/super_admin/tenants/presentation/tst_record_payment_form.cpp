@@ -199,13 +199,15 @@ private slots:
     // is the first ledger of the code.
     void aSetupInTwoCurrencies_isCollectedPerLedger()
     {
-        PaymentBench bench;
-        bench.open(
+        const QJsonObject company =
             billedCompanyJson({{u"installment_plans"_s, QJsonArray()},
                                {u"fee_item_ledgers"_s,
                                 QJsonArray{ledgerJson(u"SETUP_FEE"_s, 45000, 0),
-                                           ledgerJson(u"SETUP_FEE"_s, 500, 0, false, u"USD"_s)}}}),
-            {.paymentType = u"SETUP_FEE"_s, .ledgerCurrency = SaleCurrency::Usd});
+                                           ledgerJson(u"SETUP_FEE"_s, 500, 0, false, u"USD"_s)}}});
+        const ManualPaymentPreset dollarRow{.paymentType = u"SETUP_FEE"_s,
+                                            .ledgerCurrency = SaleCurrency::Usd};
+        PaymentBench bench;
+        bench.open(company, dollarRow);
         QCOMPARE(bench.field(u"payment_amount_input"_s)->text(), u"500,00"_s);
         QCOMPARE(findNamed<QLabel>(bench.top(), u"paymentLedgerRest"_s)->text(),
                  u"Kalan Borç: 500.00 $"_s);
@@ -225,12 +227,7 @@ private slots:
         QCOMPARE(body.value(u"payment_type"_s).toString(), u"SETUP_FEE"_s);
 
         PaymentBench again;
-        again.open(
-            billedCompanyJson({{u"installment_plans"_s, QJsonArray()},
-                               {u"fee_item_ledgers"_s,
-                                QJsonArray{ledgerJson(u"SETUP_FEE"_s, 45000, 0),
-                                           ledgerJson(u"SETUP_FEE"_s, 500, 0, false, u"USD"_s)}}}),
-            {.paymentType = u"SETUP_FEE"_s, .ledgerCurrency = SaleCurrency::Usd});
+        again.open(company, dollarRow);
         again.choose(u"payment_type_dropdown"_s, u"ANNUAL_MAINTENANCE"_s);
         again.choose(u"payment_type_dropdown"_s, u"SETUP_FEE"_s);
         QCOMPARE(again.field(u"payment_amount_input"_s)->text(), u"45.000,00"_s);
