@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/super_admin/tenants/data/white_label_media_item_model.h"
+#include "features/super_admin/tenants/presentation/white_label_media_row.h"
 #include "shared/loading/page_load.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/workspace/page_context.h"
@@ -70,8 +71,8 @@ private:
     QWidget* buildQueue();
     QWidget* buildChips();
     QWidget* buildList();
-    QWidget* buildRow(const WhiteLabelMediaItemModel& item);
-    void showPreviewInfo(const WhiteLabelMediaItemModel& item, const QByteArray& bytes);
+    // What the rows' buttons do with their files.
+    WhiteLabelMediaRowActions rowActions();
     void failed(const QString& prefix, std::exception_ptr error);
 
     QString m_tenantId;
