@@ -20,12 +20,14 @@
 #include "shared/forms/input_rules.h"
 #include "shared/kit/status_chip.h"
 #include "shared/widgets/action_button.h"
+#include "shared/widgets/item_grid.h"
 #include "shared/widgets/progress_spinner.h"
 #include "shared/widgets/sideways_scroll_row.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/token_label_spec.h"
 #include "shared/widgets/wrap_layout.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QFrame>
 
@@ -55,6 +57,23 @@ WhiteLabelMediaSection::WhiteLabelMediaSection(const QString& tenantId, const Pa
           PageLoad<QList<WhiteLabelMediaItemModel>>::OnFailure::DropData)
 {
     setObjectName(u"whiteLabelMediaSection"_s);
+    auto* content = new QWidget;
+    m_column = new QVBoxLayout(content);
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setSpacing(16);
+    m_loading = new QWidget;
+    auto* spinnerColumn = new QVBoxLayout(m_loading);
+    auto* spinner = new ProgressSpinner;
+    spinner->setObjectName(u"mediaLoading"_s);
+    spinnerColumn->addWidget(spinner, 0, Qt::AlignCenter);
+    m_column->addWidget(m_loading);
+    // Rows only for the files in and near sight of the page that scrolls the section, each after
+    // the divider from the one above.
+    m_rows = new ItemGrid(8);
+    m_rows->setObjectName(u"mediaList"_s);
+    m_rows->hide();
+    m_column->addWidget(m_rows);
+    setContent(content);
     if (m_reloadPage)
         rebuild(); // the page hands its load over
     else
@@ -308,8 +327,25 @@ void WhiteLabelMediaSection::bindOrUnbindMedia(const WhiteLabelMediaItemModel& i
 
 void WhiteLabelMediaSection::rebuild()
 {
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
+    QWidget* top = buildTop();
+    // The replaced part goes later (a button of it may be running this); until then it is
+    // hidden so that the two never stand together.
+    holdFocusFrom(m_top);
+    if (m_top) {
+        m_top->hide();
+        m_top->deleteLater();
+    }
+    m_top = top;
+    m_column->insertWidget(0, top);
+    top->show();
+    showList();
+    emit rebuilt();
+}
+
+QWidget* WhiteLabelMediaSection::buildTop()
+{
+    auto* top = new QWidget;
+    auto* column = new QVBoxLayout(top);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
     column->addWidget(buildHeader());
@@ -333,14 +369,7 @@ void WhiteLabelMediaSection::rebuild()
         column->addWidget(buildQueue());
     column->addWidget(media_parts::divider());
     column->addWidget(buildChips());
-    column->addWidget(buildList());
-    // The replaced content goes later (a button of it may be running this); until then it is
-    // hidden so that the two never stand together.
-    if (QWidget* old = this->content())
-        old->hide();
-    setContent(content);
-    content->show();
-    emit rebuilt();
+    return top;
 }
 
 QWidget* WhiteLabelMediaSection::buildHeader()
@@ -513,25 +542,26 @@ WhiteLabelMediaRowActions WhiteLabelMediaSection::rowActions()
             .remove = [this](const auto& item) { deleteMedia(item); }};
 }
 
-QWidget* WhiteLabelMediaSection::buildList()
+void WhiteLabelMediaSection::showList()
 {
+    const QList<WhiteLabelMediaItemModel> shown =
+        isLoading() ? QList<WhiteLabelMediaItemModel>() : shownMedia();
     if (isLoading()) {
-        auto* spinnerHost = new QWidget;
-        auto* layout = new QVBoxLayout(spinnerHost);
-        auto* spinner = new ProgressSpinner;
-        spinner->setObjectName(u"mediaLoading"_s);
-        layout->addWidget(spinner, 0, Qt::AlignCenter);
         // A reload keeps the list's room, so the page around it neither shrinks nor scrolls.
-        if (m_list)
-            spinnerHost->setMinimumHeight(m_list->height());
-        m_list = spinnerHost;
-        return spinnerHost;
+        QWidget* before = !m_rows->isHidden() ? m_rows : m_empty.data();
+        if (before && !before->isHidden())
+            m_loading->setMinimumHeight(before->height());
+    } else {
+        m_loading->setMinimumHeight(0);
     }
-    const auto shown = shownMedia();
-    if (shown.isEmpty()) {
+    m_loading->setVisible(isLoading());
+    if (m_empty) {
+        m_empty->hide();
+        m_empty->deleteLater();
+    }
+    if (!isLoading() && shown.isEmpty()) {
         auto* box =
             media_parts::tinted(u"mediaEmpty"_s, QColor::fromRgba(palette::kCoolGrey), 0.05);
-        m_list = box;
         auto* layout = new QVBoxLayout(box);
         layout->setContentsMargins(16, 20, 16, 20);
         layout->addWidget(consoleIcon(u"folder_open"_s, QColor::fromRgba(palette::kCoolGrey), 32),
@@ -548,22 +578,53 @@ QWidget* WhiteLabelMediaSection::buildList()
         text->setWordWrap(true);
         text->setAlignment(Qt::AlignCenter);
         layout->addWidget(text);
-        return box;
+        m_empty = box;
+        m_column->insertWidget(m_column->indexOf(m_rows), box);
+        box->show();
     }
-    // Every row is built: a bind or an unbind reads the list again in place, and the rows the
-    // page had scrolled past must keep the heights they had, or what is in sight would move.
-    auto* host = new QWidget;
-    host->setObjectName(u"mediaList"_s);
-    m_list = host;
-    auto* column = new QVBoxLayout(host);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-        if (i > 0)
-            column->addWidget(media_parts::divider());
-        column->addWidget(whiteLabelMediaRow(shown.at(i), rowActions()));
+    if (shown.isEmpty()) {
+        // Hidden while the list loads, it keeps what it measured for the rows that come back.
+        holdFocusFrom(m_rows);
+        m_rows->hide();
+        return;
     }
-    return host;
+    // The same files as before keep the heights they stood at: rows the page had scrolled past
+    // stay as high as they were, so what is in sight stays where it was.
+    m_rows->setItems({.count = int(shown.size()),
+                      .make = [this, shown](int index) -> QWidget* {
+                          QWidget* row = whiteLabelMediaRow(shown.at(index), rowActions());
+                          if (index == 0)
+                              return row;
+                          auto* item = new QWidget;
+                          auto* column = new QVBoxLayout(item);
+                          column->setContentsMargins(0, 0, 0, 0);
+                          column->setSpacing(8);
+                          column->addWidget(media_parts::divider());
+                          column->addWidget(row);
+                          return item;
+                      },
+                      // What comes and goes in a row: the divider above it and the description.
+                      .kindOf =
+                          [shown](int index) {
+                              const auto& description = shown.at(index).description;
+                              const bool described =
+                                  description && !description->trimmed().isEmpty();
+                              return (index == 0 ? 0 : 1) + (described ? 2 : 0);
+                          },
+                      .keyOf = [shown](int index) { return shown.at(index).id; }});
+    m_rows->show();
+    // The rows take back the focus the section held for them while the list loaded.
+    if (hasFocus())
+        m_rows->setFocus(Qt::OtherFocusReason);
+}
+
+void WhiteLabelMediaSection::holdFocusFrom(QWidget* leaving)
+{
+    // Hidden with the focus (the rows take it with a click), a part would hand it on to the
+    // window's next widget, which the page would then scroll to: the section keeps it instead.
+    const QWidget* focused = QApplication::focusWidget();
+    if (leaving && focused && (focused == leaving || leaving->isAncestorOf(focused)))
+        setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace velmora
