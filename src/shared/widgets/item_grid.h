@@ -119,8 +119,8 @@ private:
     QWidget* measuredBy(int kind) const;
     // Every kind's height at an item width.
     QList<int> kindHeights(int itemWidth) const;
-    // Item `index`'s height at `itemWidth`: its own where it was measured at that width, else its
-    // kind's.
+    // Item `index`'s height at `itemWidth`: its own where it was measured at that width, else the
+    // one held from the list before at that width, else its kind's.
     int itemHeight(const QList<int>& heights, int index, int itemWidth) const;
     // Whether some items stand at heights of their own (measured, or held) at `itemWidth`.
     bool ownHeightsAt(int itemWidth) const;
