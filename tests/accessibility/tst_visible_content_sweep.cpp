@@ -143,6 +143,30 @@ std::function<void(devservice::DemoState&)> copies(SeededCopies seed)
     return [seed](devservice::DemoState& state) { seedCopies(state, seed, kSeededRecords); };
 }
 
+// Adds a thousand manual payments to every company, copies of its own first one.
+void seedManualPayments(devservice::DemoState& state)
+{
+    QJsonArray& tenants = state.collection(u"tenants"_s);
+    for (qsizetype at = 0; at < tenants.size(); ++at) {
+        QJsonObject tenant = tenants.at(at).toObject();
+        QJsonArray payments = tenant.value(u"manual_payments"_s).toArray();
+        if (payments.isEmpty())
+            continue;
+        const QJsonObject first = payments.first().toObject();
+        for (int index = 1; index <= kSeededRecords; ++index) {
+            QJsonObject copy = first;
+            copy.insert(
+                u"payment_record_id"_s,
+                u"%1-copy-%2"_s.arg(first.value(u"payment_record_id"_s).toString()).arg(index));
+            copy.insert(u"period"_s,
+                        u"%1 %2"_s.arg(first.value(u"period"_s).toString()).arg(index));
+            payments.append(copy);
+        }
+        tenant.insert(u"manual_payments"_s, payments);
+        tenants.replace(at, tenant);
+    }
+}
+
 bool notArchived(const QJsonObject& record)
 {
     const auto unset = [&record](const QString& field) {
@@ -286,6 +310,36 @@ QList<LongListRow> longListRows()
          u"paymentCards"_s,
          u"showDetail"_s,
          kOpensDialog,
+         {}},
+        // The console: a white-label company's media library and a company's payments.
+        {"media library",
+         kConsole,
+         SuperAdminDestinations::TenantCompanies,
+         {u"tenantTab-WHITE_LABEL"_s, u"tenantCardSurface"_s},
+         [](devservice::DemoState& state) {
+             // A thousand for each white-label company, whichever the list shows first.
+             for (const QString& company : {u"t-ege"_s, u"t-kapadokya"_s})
+                 seedCopies(state,
+                            {u"white_label_media"_s,
+                             [company](const QJsonObject& r) {
+                                 return r.value(u"tenant_id"_s) == company
+                                        && !r.value(u"id"_s).toString().contains(u"-copy-"_s);
+                             },
+                             {u"title"_s}},
+                            kSeededRecords);
+         },
+         u"mediaList"_s,
+         u"wl_edit_btn_"_s,
+         kOpensDialog,
+         {}},
+        {"console payment history",
+         kConsole,
+         SuperAdminDestinations::TenantCompanies,
+         {u"tenantCardSurface"_s},
+         seedManualPayments,
+         u"paymentHistoryRows"_s,
+         {},
+         {},
          {}},
     };
 }

@@ -15,6 +15,7 @@
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/brand_logo.h"
 #include "shared/widgets/snack_bar.h"
+#include "shared/widgets/tappable_surface.h"
 #include "test_registry.h"
 #include "test_services.h"
 
@@ -354,7 +355,7 @@ private slots:
         }
         QCOMPARE(startAndSettle(), RootScreen::Kind::PortalGate);
         QCOMPARE(transport->preparations, 0);
-        auto* card = m_root->findChild<QAbstractButton*>(u"portalCard_MANAGEMENT"_s);
+        auto* card = m_root->findChild<TappableSurface*>(u"portalCardPanel_MANAGEMENT"_s);
         QVERIFY(card);
         QTest::mouseClick(card, Qt::LeftButton);
         QCOMPARE(transport->preparations, 1);
@@ -363,7 +364,7 @@ private slots:
     void choosingAPortal_storesItAndShowsItsLoginPage()
     {
         QCOMPARE(startAndSettle(), RootScreen::Kind::PortalGate);
-        auto* card = m_root->findChild<QAbstractButton*>(u"portalCard_MANAGEMENT"_s);
+        auto* card = m_root->findChild<TappableSurface*>(u"portalCardPanel_MANAGEMENT"_s);
         QVERIFY(card);
         QTest::mouseClick(card, Qt::LeftButton);
         QCOMPARE(m_app->preferences->values.value(u"parlune.login_portal"_s), u"MANAGEMENT"_s);

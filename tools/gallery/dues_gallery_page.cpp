@@ -325,7 +325,7 @@ void DuesGalleryPage::openRequested()
             return;
         if (m_open == u"custom") {
             if (auto* card = form->findChild<ChargeBasisCard*>(u"basisCard-CUSTOM"_s))
-                card->click();
+                card->tap();
         }
         form->findChild<AppTextField*>(u"chargeAmountField"_s)->setText(u"25.000,00"_s);
         form->requestPreview();

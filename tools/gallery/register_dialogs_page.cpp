@@ -10,6 +10,7 @@
 #include "plugins/network/qt_http_transport.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/mesh_background.h"
+#include "shared/widgets/tappable_surface.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"
 
@@ -150,8 +151,8 @@ void RegisterDialogsPage::open(const QString& name)
         showPropertyForm(this, properties);
     } else if (name == u"property-site") {
         showPropertyForm(this, properties);
-        if (auto* site = findChild<QAbstractButton*>(u"propertyType-SITE"_s))
-            site->click();
+        if (auto* site = findChild<TappableSurface*>(u"propertyType-SITE"_s))
+            site->tap();
         if (auto* add = findChild<QAbstractButton*>(u"addBlock"_s))
             add->click();
     } else if (name == u"property-edit") {

@@ -71,6 +71,11 @@ QString ArchiveCardFrame::searchText() const
     return m_search->text();
 }
 
+int ArchiveCardFrame::cardCount() const
+{
+    return m_cards->count();
+}
+
 void ArchiveCardFrame::showView(bool archived, bool canManage)
 {
     m_frame->header()->setTitle(archived ? m_texts.archiveTitle : m_texts.title);

@@ -62,18 +62,18 @@ public:
     TenantPageFrame* frame() const { return m_frame; }
     CardGrid* cards() const { return m_cards; }
     QString searchText() const;
+    int cardCount() const;
 
     // The title, the switch, the empty text and the create action of the view shown; the create
     // action only outside the archive and for those who may manage.
     void showView(bool archived, bool canManage);
 
-    // A failed load makes the body the error and "Yeniden Dene": no card of the lists kept stays
-    // on screen to be acted on.
-    template <typename Load> void showLoad(const Load& load, bool noCardShown)
+    // The page's load, the empty state standing for a view that shows no card (none loaded, or
+    // none the search passes); a failed load makes the body the error and "Yeniden Dene" (the
+    // error placed centred): no card of the lists kept stays on screen to be acted on.
+    template <typename Load> void showLoad(const Load& load)
     {
-        const bool data = load.showsData() && !load.error();
-        const bool empty = data && !load.isLoading() && noCardShown;
-        m_frame->showLoadState(load.isLoading(), load.error(), empty, data);
+        m_frame->showLoadOfPart(load, cardCount() > 0);
     }
 
 private:

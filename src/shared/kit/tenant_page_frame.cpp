@@ -233,9 +233,25 @@ void TenantPageFrame::setContent(QWidget* content, ContentHeight height, ActionN
     m_column->setStretch(m_column->count() - 1, fill ? 0 : 1);
 }
 
-void TenantPageFrame::showLoadState(bool loading, const std::optional<QString>& error, bool empty,
-                                    bool data)
+void TenantPageFrame::showUnusableData(const QString& error)
 {
+    showState(false, error, false, false);
+}
+
+void TenantPageFrame::showContentLoad(ContentLoad load)
+{
+    showState(load == ContentLoad::FirstRunning, std::nullopt, false,
+              load == ContentLoad::ShownByContent);
+}
+
+void TenantPageFrame::showState(bool loading, const std::optional<QString>& error, bool empty,
+                                bool data)
+{
+    // An error centred in the column's room takes the content's place, and so does a load of
+    // content hidden while one runs: nothing of it is offered meanwhile.
+    const bool errorTakesRoom = m_errorRoom && error.has_value();
+    if (errorTakesRoom || (m_contentHiddenWhileLoading && loading))
+        data = false;
     m_loading = loading;
     m_loadFailed = error.has_value();
     m_dataShown = data;
@@ -248,13 +264,16 @@ void TenantPageFrame::showLoadState(bool loading, const std::optional<QString>& 
         m_header->setDataShown(data);
         m_error->setMessage(error);
         setStatusLinesShown(m_statusLinesShown);
+        // Without an empty state of the page's, its content shows what it makes of nothing.
+        const bool emptyShown = m_empty && empty;
         if (m_empty)
-            m_empty->setVisible(empty);
+            m_empty->setVisible(emptyShown);
         // Content of the company alone holds nothing of a load until one has stored its data, so
         // after a failed first load it shows empty.
-        const bool companyContent = m_contentNeeds == ActionNeeds::Company && !loading;
+        const bool companyContent =
+            m_contentNeeds == ActionNeeds::Company && !loading && !errorTakesRoom;
         if (m_content)
-            m_content->setVisible((data || companyContent) && !empty);
+            m_content->setVisible((data || companyContent) && !emptyShown);
     }
     m_settled = !loading;
     if (m_settled)

@@ -46,7 +46,8 @@ struct PageLoadPanel {
 // bottom. showLoad() shows a page's load by the one rule of PageLoad: the loading line (and the
 // header's spinner) while loading; the content only once data of what is shown now was stored,
 // kept under the loading or the error line when a later load runs or fails; the empty state only
-// when a load ended with nothing and no error. A page declares what each of its actions needs
+// when a load ended with nothing and no error (a page without one shows what its content makes
+// of nothing: figures of 0, a line of its own). A page declares what each of its actions needs
 // (ActionNeeds): those that act on loaded records wait for that data, so nothing is offered for
 // data not on screen; those that need only the company (create, filters, chips) stay usable while
 // the first load runs and after it failed. An inline page whose error takes the page's place
@@ -79,7 +80,8 @@ public:
     void setEmptyState(TenantEmptyState* emptyState);
     // Where a failed load's error line and its action stand: at the start of the column below
     // the blocks; in the middle of the column's room left, the message centred over the action
-    // (a page whose body is only the error and its retry); or in the page's place, the message
+    // (a page whose body is only the error and its retry: its content and the actions on its data
+    // give way after every failed load, a reload's too); or in the page's place, the message
     // centred over the action with nothing else of the page, its header neither, after every
     // failed load (a page none of whose data may stay in reach once a load of it failed: the
     // property hub, whose tiles open collections from the balances they show). Such a page shows
@@ -96,13 +98,37 @@ public:
     void setContent(QWidget* content, ContentHeight height = ContentHeight::Natural,
                     ActionNeeds needs = ActionNeeds::LoadedData);
 
-    // The usual call: a page's PageLoad as it stands.
+    // Content whose records may change under a reload (a list reloaded after a create, an
+    // archive or a restore) hides during every load, and the actions that need its data with it:
+    // nothing of the list before is acted on meanwhile.
+    void hideContentWhileLoading() { m_contentHiddenWhileLoading = true; }
+
+    // A page's PageLoad as it stands: the one rule.
     template <typename Load> void showLoad(const Load& load)
     {
-        showLoadState(load.isLoading(), load.error(), load.showsEmptyState(), load.showsData());
+        showState(load.isLoading(), load.error(), load.showsEmptyState(), load.showsData());
     }
-    // The same from its parts, for a page whose data is not one PageLoad alone.
-    void showLoadState(bool loading, const std::optional<QString>& error, bool empty, bool data);
+    // The rule for a page that shows a part of its value (the cards its search passes, the one
+    // record it is about): its data counts as shown only while that part holds something, and a
+    // load that ended without error and with nothing of it shows the empty state.
+    template <typename Load> void showLoadOfPart(const Load& load, bool partHoldsSomething)
+    {
+        const bool stored = load.showsData();
+        const bool settled = !load.isLoading() && !load.error();
+        showState(load.isLoading(), load.error(), stored && settled && !partHoldsSomething,
+                  stored && partHoldsSomething);
+    }
+    // Data a load stored that the page cannot show (totals no list of records adds up to) shows
+    // as a failed load does: `error`, and nothing of the data.
+    void showUnusableData(const QString& error);
+    // How far the loads of content that shows them itself have got: nothing started yet, the
+    // first one running, or shown by the content (its first load over, or loaded elsewhere: a
+    // review in a frame of its own; or nothing to load: a fixed catalogue).
+    enum class ContentLoad { NotStarted, FirstRunning, ShownByContent };
+    // Such content (tabs whose lists load under a spinner of their own): the loading line stands
+    // for its first load alone, and the error line never shows (the content says what failed,
+    // or keeps what it had).
+    void showContentLoad(ContentLoad load);
 
     // A view that stands in place of the page's list (a record's file, whose parts load by
     // themselves) shows neither the loading line nor the error line; the state shown is kept for
@@ -141,6 +167,9 @@ private:
     QWidget* buildFailureView(PageLoadPanel panel);
     // The error line and `action` moved out of the column into a view of their own in its place.
     void placeErrorInPagesPlace(QWidget* action);
+    // What a load has come to: running, failed with `error`, ended with nothing (`empty`), and
+    // whether data of what is shown now is stored (`data`).
+    void showState(bool loading, const std::optional<QString>& error, bool empty, bool data);
     void showInPlace(bool loading, const std::optional<QString>& error, bool empty, bool data);
     // An inline page whose error takes its place: the spinner, the error or the column.
     void showPlaced(bool loading, const std::optional<QString>& error, bool data);
@@ -166,6 +195,7 @@ private:
     TokenLabel* m_failureText = nullptr;
     QString m_failurePrefix;
     ActionNeeds m_contentNeeds = ActionNeeds::LoadedData;
+    bool m_contentHiddenWhileLoading = false;
     bool m_settled = false;
     bool m_loading = false;
     bool m_loadFailed = false;

@@ -55,6 +55,13 @@ void TintBox::setTone(StatusTone tone)
     update();
 }
 
+void TintBox::setLook(Look look)
+{
+    m_look = look;
+    applyInk();
+    update();
+}
+
 QColor TintBox::toneColor() const
 {
     if (m_tone)
@@ -74,6 +81,8 @@ TintBox::Tint TintBox::tintIn(const VelmoraTokens& tokens) const
     const QColor color = m_tone ? statusToneColor(tokens, *m_tone) : m_color.value_or(QColor());
     if (!color.isValid())
         return {Qt::transparent};
+    if (m_look == Look::Strip)
+        return {withOpacity(color, kStripFillOpacity)};
     return {withOpacity(color, kFillOpacity), withOpacity(color, kBorderOpacity)};
 }
 

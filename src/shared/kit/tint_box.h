@@ -14,18 +14,25 @@ namespace velmora {
 struct VelmoraTokens;
 
 // A rounded box painted with a tint and an outline: a warning, a notice, a summary card. The tint
-// is a tone's colour (or a colour of the caller's) on a faint fill with a thin border of it, fixed
-// colours, or colours read from the theme's tokens at each paint. It carries no style sheet, so
-// the palette its children inherit follows a live theme switch; in a tone or colour its texts
-// take the colour's readable shade (`inkColor`), kept up to date on every palette change.
-class TintBox final : public QFrame {
+// is a tone's colour (or a colour of the caller's) on a faint fill with a thin border of it, or as
+// a strip without one; fixed colours; or colours read from the theme's tokens at each paint. It
+// carries no style sheet, so the palette its children inherit follows a live theme switch; in a
+// tone or colour its texts take the colour's readable shade (`inkColor`), kept up to date on
+// every palette change.
+class TintBox : public QFrame {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TintBox)
 
 public:
     static constexpr qreal kFillOpacity = 0.10;
     static constexpr qreal kBorderOpacity = 0.40;
+    static constexpr qreal kStripFillOpacity = 0.12;
     static constexpr qreal kDefaultRadius = 12;
+
+    // How a tone or colour box is painted. Outlined: the faint fill inside a thin border of the
+    // colour (a warning, a notice). Strip: a stronger fill and no border, under figures written
+    // in the colour (a unit's balance, a debt banner).
+    enum class Look { Outlined, Strip };
 
     struct Tint {
         QColor fill;
@@ -44,6 +51,8 @@ public:
 
     std::optional<StatusTone> tone() const { return m_tone; }
     void setTone(StatusTone tone);
+    void setLook(Look look);
+    Look look() const { return m_look; }
     // The colour a tone or colour box is drawn from in the current theme; invalid otherwise.
     QColor toneColor() const;
     // What is painted now.
@@ -72,6 +81,7 @@ private:
     std::optional<StatusTone> m_tone;
     std::optional<QColor> m_color;
     qreal m_radius;
+    Look m_look = Look::Outlined;
     QVBoxLayout* m_column = nullptr;
 };
 

@@ -107,6 +107,21 @@ public:
         }
     }
 
+    // Nothing to load any more (what the page shows is gone: the resident has no unit): the
+    // running load is dropped, and so are the value stored and the last error, so the page shows
+    // neither a load, an error nor data.
+    void clear()
+    {
+        ++m_generation;
+        const bool changed = m_loading || m_loaded || m_error || m_failure;
+        m_loading = false;
+        m_error.reset();
+        m_failure = nullptr;
+        dropValue();
+        if (changed)
+            m_changed();
+    }
+
     bool isLoading() const { return m_loading; }
     const std::optional<QString>& error() const { return m_error; }
     // What the last load failed with, a cancellation included; null after a success or a start.

@@ -10,12 +10,32 @@
 
 namespace velmora {
 
+namespace {
+// Room kept between the letters and the tile's sides.
+constexpr int kLetterInset = 3;
+} // namespace
+
 AccentIconTile::AccentIconTile(const QString& icon, const Shape& shape, QWidget* parent)
     : QWidget(parent)
     , m_icon(icon)
     , m_shape(shape)
 {
     setFixedSize(shape.side, shape.side);
+}
+
+AccentIconTile* AccentIconTile::avatar(const QString& letters, int side, QWidget* parent,
+                                       qreal letterSize)
+{
+    auto* tile = new AccentIconTile({},
+                                    {.side = side,
+                                     .radius = side / 2.0,
+                                     .iconSize = 0,
+                                     .outlined = false,
+                                     .circle = true,
+                                     .letterSize = letterSize},
+                                    parent);
+    tile->setLetter(letters);
+    return tile;
 }
 
 void AccentIconTile::setIcon(const QString& icon)
@@ -76,8 +96,13 @@ void AccentIconTile::paintEvent(QPaintEvent*)
     if (!m_letter.isEmpty()) {
         // A letter is text: the tone's shade that reads on the tile's fill.
         painter.setPen(readableOnFill(ink, fill, this));
-        painter.setFont(fontWithPixelSize(font(), m_shape.side * 0.42, QFont::Black));
-        painter.drawText(QRectF(rect()), Qt::AlignCenter, m_letter);
+        const QFont letterFont = fontWithPixelSize(
+            font(), m_shape.letterSize > 0 ? m_shape.letterSize : m_shape.side * 0.42,
+            QFont::Black);
+        painter.setFont(letterFont);
+        painter.drawText(QRectF(rect()), Qt::AlignCenter,
+                         QFontMetrics(letterFont)
+                             .elidedText(m_letter, Qt::ElideRight, width() - 2 * kLetterInset));
         return;
     }
     // An icon is a graphic: the tone's shade that keeps 3:1 on the tile's fill.

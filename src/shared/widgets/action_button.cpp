@@ -8,6 +8,8 @@
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/outlined_look.h"
 #include "shared/widgets/progress_spinner.h"
+#include "shared/widgets/shown_ground.h"
+#include "shared/widgets/token_label.h"
 
 #include <QEnterEvent>
 #include <QPainter>
@@ -18,24 +20,36 @@
 namespace velmora {
 
 namespace {
-constexpr int kActionButtonPaddingH = 18;
-constexpr int kActionButtonPaddingV = 12;
-constexpr int kMinHeight = 48;
-constexpr int kActionButtonIconSize = 18;
-constexpr int kSpinnerSize = 20;
-constexpr int kActionButtonIconGap = 8;
 constexpr int kIconButtonSize = 42;
 constexpr int kIconButtonGlyph = 24;
-constexpr qreal kActionButtonRadius = 14;
-// Room around the painted button for its elevation shadow and its hover growth.
-constexpr int kShadowRoom = 2;
+// A disabled tinted button: faded, its colours kept.
+constexpr qreal kDisabledTintOpacity = 0.45;
 
-QFont labelFont(const QWidget* widget)
+// The measures of a button with a label, at the regular size or compact.
+struct Measures {
+    int paddingH;
+    int paddingV;
+    int minHeight;
+    int iconSize;
+    int spinnerSize;
+    int iconGap;
+    qreal radius;
+    qreal labelPixels;
+    // Room below the painted button for its elevation shadow; none: no shadow.
+    int shadowRoom;
+};
+
+constexpr Measures kRegular{18, 12, 48, 18, 20, 8, 14, 14, 2};
+constexpr Measures kCompact{16, 8, 36, 17, 17, 7, 12, 13.5, 0};
+
+const Measures& measuresOf(bool compact)
 {
-    QFont font = widget->font();
-    font.setPixelSize(14);
-    font.setWeight(QFont::Bold);
-    return font;
+    return compact ? kCompact : kRegular;
+}
+
+QFont labelFont(const QWidget* widget, const Measures& measures)
+{
+    return fontWithPixelSize(widget->font(), measures.labelPixels, QFont::Bold);
 }
 
 // What a button paints under its icon and label: each part optional.
@@ -44,15 +58,16 @@ struct BodyLook {
     std::optional<QColor> fill;
     std::optional<QColor> border;
     qreal borderWidth = 0;
+    qreal radius = kRegular.radius;
 };
 
 void paintBody(QPainter& painter, const QRectF& body, const BodyLook& look)
 {
     QPainterPath shape;
-    shape.addRoundedRect(body, kActionButtonRadius, kActionButtonRadius);
+    shape.addRoundedRect(body, look.radius, look.radius);
     if (look.shadow) {
         QPainterPath shadow;
-        shadow.addRoundedRect(body.translated(0, 1.5), kActionButtonRadius, kActionButtonRadius);
+        shadow.addRoundedRect(body.translated(0, 1.5), look.radius, look.radius);
         painter.fillPath(shadow, *look.shadow);
     }
     if (look.fill)
@@ -62,8 +77,8 @@ void paintBody(QPainter& painter, const QRectF& body, const BodyLook& look)
         // centred on the body's whole-pixel edge would spread over two rows, paler in each.
         const qreal half = look.borderWidth / 2;
         QPainterPath outline;
-        outline.addRoundedRect(body.adjusted(half, half, -half, -half), kActionButtonRadius - half,
-                               kActionButtonRadius - half);
+        outline.addRoundedRect(body.adjusted(half, half, -half, -half), look.radius - half,
+                               look.radius - half);
         painter.setPen(QPen(*look.border, look.borderWidth));
         painter.drawPath(outline);
     }
@@ -80,9 +95,9 @@ std::optional<QPixmap> bodyPicture(QSize size, qreal scale, const QRectF& body,
     };
     // One pass over one format: a key is made at every paint of every button.
     const QString key = QString::asprintf(
-        "velmora.actionButtonBody:%dx%d@%g:%g,%g,%g,%g:%llx:%llx:%llx:%g", size.width(),
+        "velmora.actionButtonBody:%dx%d@%g:%g,%g,%g,%g:%llx:%llx:%llx:%g:%g", size.width(),
         size.height(), scale, body.x(), body.y(), body.width(), body.height(), colour(look.shadow),
-        colour(look.fill), colour(look.border), look.borderWidth);
+        colour(look.fill), colour(look.border), look.borderWidth, look.radius);
     QPixmap picture;
     if (QPixmapCache::find(key, &picture))
         return picture;
@@ -149,6 +164,19 @@ void ActionButton::setFillColor(const QColor& color)
 void ActionButton::setTone(std::optional<QColor> tone)
 {
     m_tone = std::move(tone);
+    update();
+}
+
+void ActionButton::setOutlineColor(const QColor& color)
+{
+    m_outlineColor = color;
+    update();
+}
+
+void ActionButton::setCompact(bool compact)
+{
+    m_compact = compact;
+    updateGeometry();
     update();
 }
 
@@ -232,18 +260,20 @@ void ActionButton::animateScale()
 QSize ActionButton::sizeHint() const
 {
     if (isIconOnly())
-        return {kIconButtonSize + 2, kIconButtonSize + kShadowRoom + 2};
-    const OneLineTextMetrics::Extent label = m_labelMetrics.measure(labelFont(this), text());
+        return {kIconButtonSize + 2, kIconButtonSize + kRegular.shadowRoom + 2};
+    const Measures& measures = measuresOf(m_compact);
+    const OneLineTextMetrics::Extent label =
+        m_labelMetrics.measure(labelFont(this, measures), text());
     // The label's exact advance, rounded up: a rounded-down width would cut its last letter.
-    const int body = qCeil(2 * kActionButtonPaddingH + label.exactAdvance + leadingWidth());
-    const int height = qMax(kMinHeight, 2 * kActionButtonPaddingV + label.height);
+    const int body = qCeil(2 * measures.paddingH + label.exactAdvance + leadingWidth());
+    const int height = qMax(measures.minHeight, 2 * measures.paddingV + label.height);
     // Growth room: the button may be drawn 1.5 % larger while hovered. The painted body is what
     // is left of the width once the room for that width is taken, so the room is found for the
     // whole width, not for the body alone.
     int width = body + 2 * growthRoom(body);
     while (width - 2 * growthRoom(width) < body)
         ++width;
-    return {width, height + kShadowRoom + 2};
+    return {width, height + measures.shadowRoom + 2};
 }
 
 QSize ActionButton::minimumSizeHint() const
@@ -259,14 +289,16 @@ int ActionButton::growthRoom(int width) const
 QRectF ActionButton::bodyRect() const
 {
     const int growth = growthRoom(width());
-    return QRectF(rect()).adjusted(growth, 1, -growth, -1 - kShadowRoom);
+    const int shadowRoom = isIconOnly() ? kRegular.shadowRoom : measuresOf(m_compact).shadowRoom;
+    return QRectF(rect()).adjusted(growth, 1, -growth, -1 - shadowRoom);
 }
 
 qreal ActionButton::leadingWidth() const
 {
+    const Measures& measures = measuresOf(m_compact);
     if (m_loading)
-        return kSpinnerSize + kActionButtonIconGap;
-    return m_iconName.isEmpty() ? 0 : kActionButtonIconSize + kActionButtonIconGap;
+        return measures.spinnerSize + measures.iconGap;
+    return m_iconName.isEmpty() ? 0 : measures.iconSize + measures.iconGap;
 }
 
 qreal ActionButton::shownLeadingWidth() const
@@ -276,22 +308,24 @@ qreal ActionButton::shownLeadingWidth() const
         return leading;
     // Narrower than its label and icon, the button gives up the icon before cutting the label:
     // the words say what it does, the icon only repeats it.
-    const qreal room = bodyRect().width() - 2 * kActionButtonPaddingH;
-    const qreal label = m_labelMetrics.measure(labelFont(this), text()).exactAdvance;
+    const Measures& measures = measuresOf(m_compact);
+    const qreal room = bodyRect().width() - 2 * measures.paddingH;
+    const qreal label = m_labelMetrics.measure(labelFont(this, measures), text()).exactAdvance;
     return label + leading <= room + 1 ? leading : 0;
 }
 
 qreal ActionButton::labelWidth() const
 {
-    return qMin(m_labelMetrics.measure(labelFont(this), text()).exactAdvance,
-                bodyRect().width() - 2 * kActionButtonPaddingH - shownLeadingWidth());
+    const Measures& measures = measuresOf(m_compact);
+    return qMin(m_labelMetrics.measure(labelFont(this, measures), text()).exactAdvance,
+                bodyRect().width() - 2 * measures.paddingH - shownLeadingWidth());
 }
 
 QString ActionButton::shownText() const
 {
     if (isIconOnly())
         return {};
-    const QFont font = labelFont(this);
+    const QFont font = labelFont(this, measuresOf(m_compact));
     const qreal room = labelWidth() + 1;
     // A label that fits is drawn whole; only one that does not is measured again to be cut.
     if (m_labelMetrics.measure(font, text()).exactAdvance <= room)
@@ -311,31 +345,46 @@ void ActionButton::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
+    const Measures& measures = measuresOf(m_compact);
     QRectF body = bodyRect();
     if (isIconOnly()) {
         body = QRectF(0, 0, kIconButtonSize, kIconButtonSize);
-        body.moveCenter(QRectF(rect()).adjusted(0, 0, 0, -kShadowRoom).center());
+        body.moveCenter(QRectF(rect()).adjusted(0, 0, 0, -kRegular.shadowRoom).center());
     }
     const QPointF centre = body.center();
     const bool enabled = isEnabled();
+    const bool lit = m_hovered || hasFocus();
     BodyLook look;
+    look.radius = measures.radius;
     QColor foreground;
     if (m_look == Look::Filled) {
-        const FilledLook filled =
-            filledLook(this, m_fillColor.isValid() ? m_fillColor : tokens.accent, enabled, isDown(),
-                       m_hovered || hasFocus());
-        // Elevation 1: a faint shadow just below the button.
-        if (enabled)
+        const FilledLook filled = filledLook(
+            this, m_fillColor.isValid() ? m_fillColor : tokens.accent, enabled, isDown(), lit);
+        // Elevation 1: a faint shadow just below the button, where it has room for one.
+        if (enabled && (isIconOnly() || measures.shadowRoom > 0))
             look.shadow = QColor::fromRgbF(0, 0, 0, 0.16);
         look.fill = filled.fill;
         look.border = filled.border;
         look.borderWidth = 1;
         foreground = filled.ink;
+    } else if (m_look == Look::Tinted) {
+        // A pale fill of the action's own, lit and pressed as a filled one is; the hue's shade
+        // that reads on it for the label and icon. Disabled, the whole button fades instead.
+        look.fill = filledLook(this, m_fillColor.isValid() ? m_fillColor : tokens.accentFaint, true,
+                               enabled && isDown(), enabled && lit)
+                        .fill;
+        if (m_outlineColor.isValid()) {
+            look.border = m_outlineColor;
+            look.borderWidth = 1;
+        }
+        foreground =
+            readableInk(m_tone.value_or(tokens.accent), blend(shownGround(this), *look.fill));
+        if (!enabled)
+            painter.setOpacity(kDisabledTintOpacity);
     } else {
         // No fill of its own: the surface it sits on shows, tinted while pressed or hovered. A
         // text button is the outlined look without its outline.
-        const OutlinedLook outlined =
-            outlinedLook(this, enabled, isDown(), m_hovered || hasFocus(), m_tone);
+        const OutlinedLook outlined = outlinedLook(this, enabled, isDown(), lit, m_tone);
         look.fill = outlined.fill;
         if (m_look == Look::Outlined) {
             look.border = outlined.border;
@@ -369,7 +418,7 @@ void ActionButton::paintEvent(QPaintEvent*)
     }
 
     const bool hasLeading = shownLeadingWidth() > 0;
-    const qreal leadingSize = m_loading ? kSpinnerSize : kActionButtonIconSize;
+    const qreal leadingSize = m_loading ? measures.spinnerSize : measures.iconSize;
     const qreal textWidth = labelWidth();
     const qreal contentWidth = textWidth + shownLeadingWidth();
     qreal x = centre.x() - contentWidth / 2;
@@ -379,10 +428,10 @@ void ActionButton::paintEvent(QPaintEvent*)
             ProgressSpinner::paintArc(painter, leading, m_spinner->currentValue().toReal(),
                                       foreground, 2);
         else
-            paintMaterialIcon(painter, leading, m_iconName, foreground, kActionButtonIconSize);
-        x += leadingSize + kActionButtonIconGap;
+            paintMaterialIcon(painter, leading, m_iconName, foreground, measures.iconSize);
+        x += leadingSize + measures.iconGap;
     }
-    painter.setFont(labelFont(this));
+    painter.setFont(labelFont(this, measures));
     painter.setPen(foreground);
     painter.drawText(QRectF(x, body.top(), textWidth + 1, body.height()),
                      Qt::AlignLeft | Qt::AlignVCenter, shownText());

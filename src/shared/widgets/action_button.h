@@ -14,7 +14,8 @@ class KitAnimation;
 // The one action-button look of the brand, painted: the accent fill in the kit's filled look
 // (FilledLook: moved away from its ink while hovered or focused and further while pressed, a muted
 // grey when disabled), an optional leading icon or a spinner while loading, and the label in bold,
-// icon and label in the fill's one ink. Filled, outlined and text buttons all use it.
+// icon and label in the fill's one ink. Filled, tinted, outlined and text buttons all use it, at
+// the regular size or compact.
 //
 // The button is enabled while it has an action and is not loading; the action runs on click (the
 // `clicked` signal is emitted as well). Without a label it is a square icon button of 42 × 42.
@@ -25,10 +26,13 @@ class ActionButton : public QAbstractButton {
 
 public:
     using Action = std::function<void()>;
-    // Filled: the accent fill with the label on it. Outlined: an accent outline with the label
-    // in the accent, for an action beside the screen's primary one. Text: the label in the accent
-    // alone, for the least of a row's actions. The last two may take a tone instead (setTone).
-    enum class Look { Filled, Outlined, Text };
+    // Filled: the accent fill with the label on it. Tinted: a pale fill of the action's own
+    // (setFillColor) with the label and icon in its hue (setTone), for a decision beside a filled
+    // one ("Ödemeyi Reddet" red on a light red); faded while disabled. Outlined: an accent outline
+    // with the label in the accent, for an action beside the screen's primary one. Text: the
+    // label in the accent alone, for the least of a row's actions. The last two may take a tone
+    // instead (setTone).
+    enum class Look { Filled, Tinted, Outlined, Text };
 
     explicit ActionButton(const QString& label = {}, Action onPressed = {},
                           QWidget* parent = nullptr);
@@ -43,16 +47,24 @@ public:
 
     void setLook(Look look);
     Look look() const { return m_look; }
-    // The colour a filled button is in instead of the accent (a red or green confirmation);
-    // invalid for the accent.
+    // The colour a filled button is in instead of the accent (a red or green confirmation), or a
+    // tinted button's pale fill; invalid for the accent (the faint accent for a tinted one).
     void setFillColor(const QColor& color);
     QColor fillColor() const { return m_fillColor; }
-    // The hue an outlined or text button (an icon-only one too) draws its label, icon and outline
-    // in instead of the accent, for an action whose colour says what it does (a green "link", a red
-    // "remove"): at each paint, its nearest shade that reads on what lies behind the button in the
-    // current theme. None for the accent; a filled button takes its colour from setFillColor.
+    // The hue a tinted, outlined or text button (an icon-only one too) draws its label, icon and
+    // outline in instead of the accent, for an action whose colour says what it does (a green
+    // "link", a red "remove"): at each paint, its nearest shade that reads on what lies behind its
+    // label in the current theme. None for the accent; a filled button takes its colour from
+    // setFillColor.
     void setTone(std::optional<QColor> tone);
     std::optional<QColor> tone() const { return m_tone; }
+    // The outline a tinted button draws round its fill (a light red round white); invalid for
+    // none.
+    void setOutlineColor(const QColor& color);
+    // Compact: 38 high, with a 13.5-pixel label, a 17-pixel icon and no shadow, for a decision
+    // inside a card or a dialog's footer beside the kit's small text buttons.
+    void setCompact(bool compact);
+    bool isCompact() const { return m_compact; }
     // The ink of an enabled filled button's label and icon: white where it reads at 4.5:1 on the
     // fill (the accent or the caller's colour), else black (filledInk).
     QColor filledInk() const;
@@ -113,6 +125,8 @@ private:
     Look m_look = Look::Filled;
     QColor m_fillColor;
     std::optional<QColor> m_tone;
+    QColor m_outlineColor;
+    bool m_compact = false;
     bool m_loading = false;
     bool m_expand = false;
     bool m_growsOnHover = false;

@@ -105,6 +105,7 @@ void GlassSurface::paintEvent(QPaintEvent* event)
     // here would bring back what the panel below covers, a dialog's page smeared in its cards).
     const QImage* blurred = nullptr;
     QRectF part;
+    QRectF shown;
     if (!m_solid) {
         for (const QWidget* ancestor = parentWidget(); ancestor;
              ancestor = ancestor->parentWidget()) {
@@ -117,9 +118,17 @@ void GlassSurface::paintEvent(QPaintEvent* event)
                     &backdrop->blurredBackdrop(ancestor->size(), devicePixelRatioF(), kBlurSigma);
                 const qreal scaleX = qreal(blurred->width()) / qMax(1, ancestor->width());
                 const qreal scaleY = qreal(blurred->height()) / qMax(1, ancestor->height());
+                // Only what lies on the page can show: a panel around a long list reaches far
+                // past it, and a copy of all of it held hundreds of megabytes.
                 const QRectF area(mapTo(ancestor, QPoint(0, 0)), QSizeF(size()));
-                part = QRectF(area.x() * scaleX, area.y() * scaleY, area.width() * scaleX,
-                              area.height() * scaleY);
+                const QRectF onPage = area & QRectF(ancestor->rect());
+                if (onPage.isEmpty()) {
+                    blurred = nullptr;
+                    break;
+                }
+                part = QRectF(onPage.x() * scaleX, onPage.y() * scaleY, onPage.width() * scaleX,
+                              onPage.height() * scaleY);
+                shown = onPage.translated(-area.topLeft());
                 break;
             }
         }
@@ -129,7 +138,7 @@ void GlassSurface::paintEvent(QPaintEvent* event)
     for (qsizetype i = 0; i < colors.size(); ++i)
         fill.setColorAt(colors.size() == 1 ? 0 : qreal(i) / qreal(colors.size() - 1), colors.at(i));
 
-    const Frosted* frosted = blurred ? &frostedPart(*blurred, part, fill) : nullptr;
+    const Frosted* frosted = blurred ? &frostedPart(*blurred, part, shown, fill) : nullptr;
     const QBrush body = m_solid ? QBrush(solidBase(this)) : QBrush(fill);
 
     QPainter painter(this);
@@ -143,7 +152,7 @@ void GlassSurface::paintEvent(QPaintEvent* event)
                                : QRect(); // (QRect's & would turn a negative height round)
     paintInStrips(painter, event->rect() & straight, [&] {
         if (frosted)
-            painter.drawImage(bounds, frosted->image, frosted->within);
+            painter.drawImage(frosted->shown, frosted->image, frosted->within);
         else
             painter.fillRect(straight, body);
         painter.fillRect(QRect(0, straight.top(), 1, straight.height()), tokens.glassBorder);
@@ -157,7 +166,7 @@ void GlassSurface::paintEvent(QPaintEvent* event)
             if (frosted) {
                 painter.save();
                 painter.setClipPath(shape, Qt::IntersectClip);
-                painter.drawImage(bounds, frosted->image, frosted->within);
+                painter.drawImage(frosted->shown, frosted->image, frosted->within);
                 painter.restore();
             } else {
                 painter.fillPath(shape, body);
@@ -170,7 +179,7 @@ void GlassSurface::paintEvent(QPaintEvent* event)
 }
 
 const GlassSurface::Frosted& GlassSurface::frostedPart(const QImage& blurred, const QRectF& part,
-                                                       const QGradient& glass)
+                                                       const QRectF& shown, const QGradient& glass)
 {
     // The gradient is laid over the blurred part once, at its reduced resolution, and the result
     // is stretched over the panel in one pass: laying the gradient over the stretched picture
@@ -180,7 +189,7 @@ const GlassSurface::Frosted& GlassSurface::frostedPart(const QImage& blurred, co
     // place on it or the theme changes: a hover repaint of a button on the panel only draws it.
     const QGradientStops& stops = glass.stops();
     if (!m_frosted.image.isNull() && m_frosted.blurredKey == blurred.cacheKey()
-        && m_frosted.part == part && m_frosted.stops == stops)
+        && m_frosted.part == part && m_frosted.shown == shown && m_frosted.stops == stops)
         return m_frosted;
     // The stretch reads no pixel outside the whole pixels the part touches.
     const QRect aligned = part.toAlignedRect();
@@ -189,13 +198,19 @@ const GlassSurface::Frosted& GlassSurface::frostedPart(const QImage& blurred, co
         QPainter painter(&image);
         // The panel's own coordinates, in which the gradient runs corner to corner.
         painter.translate(part.topLeft() - aligned.topLeft());
-        painter.scale(part.width() / qMax(1, width()), part.height() / qMax(1, height()));
+        painter.scale(part.width() / qMax(1.0, shown.width()),
+                      part.height() / qMax(1.0, shown.height()));
+        painter.translate(-shown.topLeft());
         // All of the copy, the edge pixels the part only partly covers too: the stretch blends
         // them into the panel's outer rows.
         painter.fillRect(painter.transform().inverted().mapRect(QRectF(image.rect())),
                          QBrush(glass));
     }
-    m_frosted = {std::move(image), part.translated(-aligned.topLeft()), blurred.cacheKey(), part,
+    m_frosted = {std::move(image),
+                 part.translated(-aligned.topLeft()),
+                 blurred.cacheKey(),
+                 part,
+                 shown,
                  stops};
     return m_frosted;
 }

@@ -52,9 +52,11 @@ private:
         QRectF within; // the panel's part, in the picture's own pixels
         qint64 blurredKey = 0;
         QRectF part;
+        QRectF shown; // the panel's rectangle the picture covers, in its own coordinates
         QGradientStops stops;
     };
-    const Frosted& frostedPart(const QImage& blurred, const QRectF& part, const QGradient& glass);
+    const Frosted& frostedPart(const QImage& blurred, const QRectF& part, const QRectF& shown,
+                               const QGradient& glass);
 
     qreal m_radius;
     bool m_solid = false;

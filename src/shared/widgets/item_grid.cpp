@@ -47,11 +47,16 @@ ItemGrid::~ItemGrid() = default;
 
 void ItemGrid::setItems(Items items)
 {
+    // The same records again: each keeps the height it stood at, so that nothing moves before
+    // those in sight are measured.
+    const QHash<QString, int> stood = items.keyOf ? standingHeights() : QHash<QString, int>();
+    const int stoodWidth = m_itemWidth;
     // A list whose widgets take other records keeps those of the list before for the new one.
     dropAll(bool(items.rebind));
     m_make = std::move(items.make);
     m_heightAt = std::move(items.heightAt);
     m_rebind = std::move(items.rebind);
+    m_keyOf = std::move(items.keyOf);
     m_count = m_make ? std::max(0, items.count) : 0;
     m_kindCount = m_count > 0 ? 1 : 0;
     QList<int> firstOfKind{0};
@@ -81,8 +86,29 @@ void ItemGrid::setItems(Items items)
         item->ensurePolished();
         m_kept.insert(kind, {index, item});
     }
-    restart();
+    HeldHeights held;
+    if (!stood.isEmpty()) {
+        held.itemWidth = stoodWidth;
+        for (int index = 0; index < m_count; ++index) {
+            const auto height = stood.constFind(m_keyOf(index));
+            if (height != stood.cend())
+                held.heights.insert(index, *height);
+        }
+    }
+    restart(std::move(held));
     countChanged();
+}
+
+QHash<QString, int> ItemGrid::standingHeights() const
+{
+    QHash<QString, int> stood;
+    if (!m_keyOf || !m_given.isEmpty() || heightsGiven() || m_count == 0 || m_itemWidth <= 0)
+        return stood;
+    const QList<int> heights = kindHeights(m_itemWidth);
+    stood.reserve(m_count);
+    for (int index = 0; index < m_count; ++index)
+        stood.insert(m_keyOf(index), itemHeight(heights, index, m_itemWidth));
+    return stood;
 }
 
 void ItemGrid::setWidgets(const QList<QWidget*>& widgets)
@@ -95,14 +121,14 @@ void ItemGrid::setWidgets(const QList<QWidget*>& widgets)
     // out at once at the size it was made with, and again once the grid is shown and places it.
     for (QWidget* widget : widgets)
         adopt(widget);
-    restart();
+    restart(HeldHeights());
     countChanged();
 }
 
 void ItemGrid::clear()
 {
     dropAll();
-    restart();
+    restart(HeldHeights());
     countChanged();
 }
 
@@ -119,9 +145,10 @@ void ItemGrid::countChanged()
     QAccessible::updateAccessibility(&event);
 }
 
-void ItemGrid::restart()
+void ItemGrid::restart(HeldHeights held)
 {
     forgetMeasures();
+    m_held = std::move(held);
     m_anchor = {};
     m_builtRange = {0, -1};
     m_aheadDue = false;
@@ -154,6 +181,7 @@ void ItemGrid::dropAll(bool keepSpare)
     m_make = {};
     m_heightAt = {};
     m_rebind = {};
+    m_keyOf = {};
     m_kinds.clear();
     ++m_arrangeRound;
     // Gone from the page at once, deleted once the event that replaced them has returned: a
@@ -335,13 +363,23 @@ int ItemGrid::itemHeight(const QList<int>& heights, int index, int itemWidth) co
         if (own != m_ownHeights.cend())
             return *own;
     }
+    if (itemWidth == m_held.itemWidth) {
+        const auto held = m_held.heights.constFind(index);
+        if (held != m_held.heights.cend())
+            return *held;
+    }
     return heights.value(kindOf(index));
+}
+
+bool ItemGrid::ownHeightsAt(int itemWidth) const
+{
+    return (itemWidth == m_ownWidth && !m_ownHeights.isEmpty())
+           || (itemWidth == m_held.itemWidth && !m_held.heights.isEmpty());
 }
 
 int ItemGrid::rowHeight(const QList<int>& heights, int row, int columns, int itemWidth) const
 {
-    const bool ownHeights = itemWidth == m_ownWidth && !m_ownHeights.isEmpty();
-    if (m_kindCount == 1 && !ownHeights)
+    if (m_kindCount == 1 && !ownHeightsAt(itemWidth))
         return heights.value(0);
     int height = 0;
     const int end = std::min(m_count, (row + 1) * columns);
@@ -357,6 +395,7 @@ void ItemGrid::forgetMeasures()
     m_heights.forget();
     m_ownHeights.clear();
     m_ownWidth = -1;
+    m_held = {};
     m_placedWidth = -1;
 }
 
@@ -375,6 +414,9 @@ bool ItemGrid::measureOwn(const QList<int>& indexes)
         item->ensurePolished();
         const int was = itemHeight(heights, index, m_itemWidth);
         const int asked = heightAsLaidOut(item, m_itemWidth);
+        // Measured now, it no longer stands at the height held from the list before.
+        if (m_itemWidth == m_held.itemWidth)
+            m_held.heights.remove(index);
         // Only those unlike their kind are held: a list of one kind keeps its plain sum.
         if (asked == heights.value(kindOf(index)))
             m_ownHeights.remove(index);
@@ -457,7 +499,7 @@ int ItemGrid::heightForWidth(int width) const
     qint64 height = 0;
     if (rows > 0) {
         const QList<int> heights = kindHeights(columns.itemWidth);
-        if (m_kindCount == 1 && (columns.itemWidth != m_ownWidth || m_ownHeights.isEmpty())) {
+        if (m_kindCount == 1 && !ownHeightsAt(columns.itemWidth)) {
             height = qint64(rows) * heights.value(0);
         } else {
             for (int row = 0; row < rows; ++row)

@@ -56,6 +56,12 @@ public:
         // cheaply keeps those that leave sight for the items that come into it. None: every item
         // gets a widget of its own, deleted once it leaves.
         std::function<bool(QWidget* item, int index)> rebind = {};
+        // What names the record item `index` shows, the same in every list of the page (its id).
+        // A list set with names in place of one set with names keeps, for each record still in
+        // it, the height it stood at (measured, or its kind's) until it is built and measured
+        // again: a reload of the same records (after a change to one of them) moves nothing in
+        // sight. None: the list is measured afresh.
+        std::function<QString(int index)> keyOf = {};
     };
 
     explicit ItemGrid(int gap, QWidget* parent = nullptr);
@@ -113,9 +119,11 @@ private:
     QWidget* measuredBy(int kind) const;
     // Every kind's height at an item width.
     QList<int> kindHeights(int itemWidth) const;
-    // Item `index`'s height at `itemWidth`: its own where it was measured at that width, else its
-    // kind's.
+    // Item `index`'s height at `itemWidth`: its own where it was measured at that width, else the
+    // one held from the list before at that width, else its kind's.
     int itemHeight(const QList<int>& heights, int index, int itemWidth) const;
+    // Whether some items stand at heights of their own (measured, or held) at `itemWidth`.
+    bool ownHeightsAt(int itemWidth) const;
     int rowHeight(const QList<int>& heights, int row, int columns, int itemWidth) const;
     void forgetMeasures();
     // Measures `items` at the placed width; true when one asks for another height than it stands
@@ -125,8 +133,17 @@ private:
     void remeasureBuilt();
     void countChanged();
 
-    // Forgets what was measured and placed, and arranges the items anew.
-    void restart();
+    // Heights held over from the list before, by the new list's positions, at the item width
+    // they stood at.
+    struct HeldHeights {
+        int itemWidth = -1;
+        QHash<int, int> heights;
+    };
+    // The heights the items of this list stand at now, by their keys, for a list set with keys
+    // next; none where this one has none.
+    QHash<QString, int> standingHeights() const;
+    // Forgets what was measured and placed, holds `held`, and arranges the items anew.
+    void restart(HeldHeights held);
     // Drops every widget of the items set now (deleted later: a click of one may have led here),
     // or, with `keepSpare`, keeps those built, hidden, for the next list's items (rebind).
     void dropAll(bool keepSpare = false);
@@ -161,6 +178,7 @@ private:
     std::function<QWidget*(int)> m_make;
     std::function<int(int)> m_heightAt;
     std::function<bool(QWidget*, int)> m_rebind;
+    std::function<QString(int)> m_keyOf;
     // Widgets out of sight waiting for another item (rebind), hidden.
     QList<QWidget*> m_spare;
     QList<int> m_kinds; // the kind of each made item; empty: one kind
@@ -182,6 +200,9 @@ private:
     // item width `m_ownWidth`.
     QHash<int, int> m_ownHeights;
     int m_ownWidth = -1;
+    // The heights the items stood at in the list set before, until they are measured at that
+    // width (each goes once its item is).
+    HeldHeights m_held;
 
     // Where the items stand at the width they were placed at.
     int m_placedWidth = -1;

@@ -5,8 +5,10 @@
 
 #include <cmath>
 #include <QHash>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QWidget>
 
 namespace velmora {
 
@@ -74,6 +76,25 @@ ShadowPieces shadowPieces(const BoxShadow& shadow, qreal radius, int pad)
     return pieces;
 }
 
+// The part of the painter's device being painted now, in its logical coordinates: the region
+// the window repaints (the system clip), else the whole device (a page painted ahead into an
+// image of its own).
+QRectF paintedArea(QPainter* painter)
+{
+    QRectF device;
+    if (const QPaintEngine* engine = painter->paintEngine();
+        engine && !engine->systemClip().isEmpty())
+        device = engine->systemClip().boundingRect();
+    else if (const QPaintDevice* target = painter->device())
+        // Counted in device pixels, whichever the device counts in: at worst too large.
+        device = QRectF(0, 0, target->width() * target->devicePixelRatioF(),
+                        target->height() * target->devicePixelRatioF());
+    else
+        return QRectF(-QWIDGETSIZE_MAX, -QWIDGETSIZE_MAX, 2.0 * QWIDGETSIZE_MAX,
+                      2.0 * QWIDGETSIZE_MAX);
+    return painter->deviceTransform().inverted().mapRect(device).adjusted(-1, -1, 1, 1);
+}
+
 } // namespace
 
 RoundedShadowEffect::RoundedShadowEffect(BoxShadow shadow, qreal radius, QObject* parent)
@@ -138,13 +159,30 @@ void RoundedShadowEffect::draw(QPainter* painter)
         painter->save();
         painter->setRenderHint(QPainter::SmoothPixmapTransform,
                                painter->device()->devicePixelRatioF() > 1);
-        const auto stretch = [painter](const QRectF& area, const QImage& strip) {
+        // Only what is being painted: a panel around a long list is as tall as the list, and
+        // its shadow laid over all of it, strip by strip, took seconds a frame. A strip
+        // stretched along an edge is the same all along it, so a piece of it is cut along that
+        // edge alone.
+        const QRectF painted = paintedArea(painter).intersected(target);
+        if (painted.isEmpty()) {
+            painter->restore();
+            drawSource(painter);
+            return;
+        }
+        const auto stretch = [painter, &painted](QRectF area, const QImage& strip) {
+            if (strip.width() == 1) {
+                area.setLeft(std::max(area.left(), painted.left()));
+                area.setRight(std::min(area.right(), painted.right()));
+            } else {
+                area.setTop(std::max(area.top(), painted.top()));
+                area.setBottom(std::min(area.bottom(), painted.bottom()));
+            }
             if (area.width() > 0 && area.height() > 0)
                 painter->drawImage(area, strip);
         };
         const qreal innerWidth = innerRight - innerLeft;
         const qreal innerHeight = innerBottom - innerTop;
-        paintInStrips(*painter, target.toAlignedRect(), [&] {
+        paintInStrips(*painter, painted.toAlignedRect(), [&] {
             painter->drawImage(QPointF(left, top), pieces.picture, QRectF(0, 0, corner, corner));
             painter->drawImage(QPointF(innerRight, top), pieces.picture,
                                QRectF(side - corner, 0, corner, corner));
@@ -157,8 +195,9 @@ void RoundedShadowEffect::draw(QPainter* painter)
             stretch(QRectF(left, innerTop, corner, innerHeight), pieces.left);
             stretch(QRectF(innerRight, innerTop, corner, innerHeight), pieces.right);
             if (innerWidth > 0 && innerHeight > 0)
-                painter->fillRect(QRectF(innerLeft, innerTop, innerWidth, innerHeight),
-                                  pieces.middle);
+                painter->fillRect(
+                    QRectF(innerLeft, innerTop, innerWidth, innerHeight).intersected(painted),
+                    pieces.middle);
         });
         painter->restore();
     }

@@ -1,5 +1,10 @@
 #include "shared/widgets/tappable_surface.h"
 
+#include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/keyboard_focus.h"
+#include "shared/widgets/shown_ground.h"
+
+#include <optional>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,8 +18,9 @@ namespace velmora {
 
 namespace {
 
-// Read as a button while the panel can be tapped, as a group otherwise. The role follows the
-// panel instead of a new interface being made: a screen reader may hold the one it has.
+// Read as a button while the panel can be tapped (a radio button while it is one of a set of
+// choices), as a group otherwise. The role follows the panel instead of a new interface being
+// made: a screen reader may hold the one it has.
 class TappableSurfaceAccessible final : public QAccessibleWidget {
 public:
     explicit TappableSurfaceAccessible(TappableSurface* surface)
@@ -24,7 +30,20 @@ public:
 
     QAccessible::Role role() const override
     {
-        return surface()->isTappable() ? QAccessible::Button : QAccessible::Grouping;
+        if (!surface()->isTappable())
+            return QAccessible::Grouping;
+        return surface()->isCheckable() ? QAccessible::RadioButton : QAccessible::Button;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (surface()->isTappable() && surface()->isCheckable()) {
+            state.checkable = true;
+            state.checked = surface()->isChecked();
+        }
+        state.pressed = surface()->isPressed();
+        return state;
     }
 
     QString text(QAccessible::Text kind) const override
@@ -45,14 +64,19 @@ public:
     QStringList actionNames() const override
     {
         QStringList names = QAccessibleWidget::actionNames();
-        if (surface()->isTappable() && surface()->isEnabled())
+        if (surface()->isTappable() && surface()->isEnabled()) {
             names.prepend(pressAction());
+            if (surface()->isCheckable())
+                names.prepend(toggleAction());
+        }
         return names;
     }
 
     void doAction(const QString& actionName) override
     {
-        if (actionName == pressAction())
+        // A choice's toggle chooses it, as its press does: a chosen one is never unchosen.
+        if (actionName == pressAction()
+            || (actionName == toggleAction() && surface()->isCheckable()))
             surface()->tap();
         else
             QAccessibleWidget::doAction(actionName);
@@ -69,12 +93,35 @@ QAccessibleInterface* tappableSurfaceAccessible(const QString& className, QObjec
     return nullptr;
 }
 
-// The tint's corners, as the console's chosen figures have always had them.
-constexpr qreal kTintRadius = 18;
+// The accent laid over the glass while the panel is under the pointer, and while pressed.
+constexpr qreal kHoverInk = 0.05;
+constexpr qreal kPressedInk = 0.10;
+// The focus outline stands this far inside the panel's edge (and any outline of its own): a
+// chosen card's outline on the edge never reads as the focus.
+constexpr qreal kFocusOutlineGap = 2;
+constexpr qreal kFocusOutlineWidth = 2;
 
 bool isActivationKey(int key)
 {
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
+
+// The way an arrow key moves among choices: forward for right and down, back for left and up;
+// none for another key.
+std::optional<bool> arrowDirection(int key)
+{
+    if (key == Qt::Key_Right || key == Qt::Key_Down)
+        return true;
+    if (key == Qt::Key_Left || key == Qt::Key_Up)
+        return false;
+    return std::nullopt;
+}
+
+TappableSurface::Ink fixedInk(const QColor& color)
+{
+    if (!color.isValid())
+        return {};
+    return [color](const QWidget*) { return color; };
 }
 
 } // namespace
@@ -99,25 +146,101 @@ void TappableSurface::setTappable(bool tappable)
     m_pressed = false;
     setCursor(tappable ? Qt::PointingHandCursor : Qt::ArrowCursor);
     setFocusPolicy(tappable ? Qt::StrongFocus : Qt::NoFocus);
+    updateHighlight();
+    update();
 }
 
 void TappableSurface::tap()
 {
-    if (m_tappable && isEnabled())
-        emit tapped();
+    if (!acts())
+        return;
+    if (m_checkable)
+        setChecked(true);
+    emit tapped();
+}
+
+void TappableSurface::setCheckable(bool checkable)
+{
+    m_checkable = checkable;
+    if (!checkable)
+        setChecked(false);
+}
+
+void TappableSurface::setChecked(bool checked)
+{
+    if (checked == m_checked || (checked && !m_checkable))
+        return;
+    m_checked = checked;
+    if (checked) {
+        // One choice of a set at a time.
+        for (QObject* sibling : parent() ? parent()->children() : QObjectList{}) {
+            auto* other = qobject_cast<TappableSurface*>(sibling);
+            if (other && other != this && other->m_checkable)
+                other->setChecked(false);
+        }
+    }
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+    update();
+    emit toggled(checked);
+}
+
+void TappableSurface::setWellRadius(qreal radius)
+{
+    m_wellRadius = radius;
+    update();
+}
+
+void TappableSurface::setTint(Ink fill, Ink border, qreal borderWidth)
+{
+    m_fill = std::move(fill);
+    m_border = std::move(border);
+    m_borderWidth = m_border ? borderWidth : 0;
+    update();
 }
 
 void TappableSurface::setTint(const QColor& fill, const QColor& border, qreal borderWidth)
 {
-    m_fill = fill;
-    m_border = border;
-    m_borderWidth = borderWidth;
+    setTint(fixedInk(fill), fixedInk(border), borderWidth);
+}
+
+void TappableSurface::setPressed(bool pressed)
+{
+    if (m_pressed == pressed)
+        return;
+    m_pressed = pressed;
     update();
+}
+
+void TappableSurface::updateHighlight()
+{
+    const bool highlighted = acts() && (m_hovered || hasFocus());
+    if (highlighted == m_highlighted)
+        return;
+    m_highlighted = highlighted;
+    update();
+    emit highlightChanged(highlighted);
+}
+
+TappableSurface* TappableSurface::neighbouringChoice(bool forward) const
+{
+    QList<TappableSurface*> choices;
+    for (QObject* sibling : parent() ? parent()->children() : QObjectList{}) {
+        auto* choice = qobject_cast<TappableSurface*>(sibling);
+        if (choice
+            && (choice == this
+                || (choice->m_checkable && choice->acts() && choice->isVisibleTo(parentWidget()))))
+            choices.append(choice);
+    }
+    const qsizetype at = choices.indexOf(this) + (forward ? 1 : -1);
+    return at >= 0 && at < choices.size() ? choices.at(at) : nullptr;
 }
 
 void TappableSurface::mousePressEvent(QMouseEvent* event)
 {
-    m_pressed = m_tappable && event->button() == Qt::LeftButton;
+    setPressed(acts() && event->button() == Qt::LeftButton);
     GlassSurface::mousePressEvent(event);
 }
 
@@ -125,7 +248,7 @@ void TappableSurface::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool click = m_pressed && event->button() == Qt::LeftButton
                        && rect().contains(event->position().toPoint());
-    m_pressed = false;
+    setPressed(false);
     GlassSurface::mouseReleaseEvent(event);
     if (click)
         tap();
@@ -133,29 +256,97 @@ void TappableSurface::mouseReleaseEvent(QMouseEvent* event)
 
 void TappableSurface::keyPressEvent(QKeyEvent* event)
 {
-    if (m_tappable && isActivationKey(event->key())) {
+    if (acts() && isActivationKey(event->key())) {
         tap();
+        return;
+    }
+    if (const std::optional<bool> forward = arrowDirection(event->key());
+        forward && m_checkable && acts()) {
+        if (TappableSurface* next = neighbouringChoice(*forward)) {
+            next->setFocus(*forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            if (m_checked)
+                next->tap();
+        }
         return;
     }
     GlassSurface::keyPressEvent(event);
 }
 
+void TappableSurface::enterEvent(QEnterEvent* event)
+{
+    m_hovered = true;
+    updateHighlight();
+    GlassSurface::enterEvent(event);
+}
+
+void TappableSurface::leaveEvent(QEvent* event)
+{
+    m_hovered = false;
+    setPressed(false);
+    updateHighlight();
+    GlassSurface::leaveEvent(event);
+}
+
+void TappableSurface::focusInEvent(QFocusEvent* event)
+{
+    m_keyboardFocus = isKeyboardFocus(event);
+    updateHighlight();
+    update();
+    GlassSurface::focusInEvent(event);
+}
+
+void TappableSurface::focusOutEvent(QFocusEvent* event)
+{
+    m_keyboardFocus = false;
+    updateHighlight();
+    update();
+    GlassSurface::focusOutEvent(event);
+}
+
+void TappableSurface::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange) {
+        setPressed(false);
+        updateHighlight();
+        update();
+    }
+    GlassSurface::changeEvent(event);
+}
+
 void TappableSurface::paintEvent(QPaintEvent* event)
 {
     GlassSurface::paintEvent(event);
-    if (!m_fill.isValid() && !m_border.isValid())
+    const bool inked = acts() && (m_pressed || m_hovered);
+    const bool focused = acts() && hasFocus() && m_keyboardFocus;
+    if (!inked && !focused && !m_fill && !m_border)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF area = QRectF(rect()).adjusted(m_borderWidth / 2, m_borderWidth / 2,
-                                                -m_borderWidth / 2, -m_borderWidth / 2);
-    QPainterPath path;
-    path.addRoundedRect(area, kTintRadius, kTintRadius);
-    if (m_fill.isValid())
-        painter.fillPath(path, m_fill);
-    if (m_border.isValid() && m_borderWidth > 0) {
-        painter.setPen(QPen(m_border, m_borderWidth));
-        painter.drawPath(path);
+    const qreal radius = m_wellRadius >= 0 ? m_wellRadius : this->radius();
+    const qreal edge = m_borderWidth / 2;
+    QPainterPath well;
+    well.addRoundedRect(QRectF(rect()).adjusted(edge, edge, -edge, -edge), radius, radius);
+    if (m_fill)
+        painter.fillPath(well, m_fill(this));
+    if (inked)
+        painter.fillPath(
+            well, withOpacity(velmoraTokens(this).accent, m_pressed ? kPressedInk : kHoverInk));
+    if (m_border && m_borderWidth > 0) {
+        painter.setPen(QPen(m_border(this), m_borderWidth));
+        painter.drawPath(well);
+    }
+    if (focused) {
+        // The accent in its shade that stands out at 3:1 from the panel.
+        const qreal within = m_borderWidth + kFocusOutlineGap;
+        const qreal inset = within + kFocusOutlineWidth / 2;
+        const qreal corner = qMax<qreal>(0, radius - within);
+        QPainterPath outline;
+        outline.addRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), corner,
+                               corner);
+        painter.setPen(QPen(readableOn(velmoraTokens(this).accent, this, kOutlineContrast),
+                            kFocusOutlineWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(outline);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "shared/workspace/mobile_navigation_bar.h"
 #include "shared/workspace/workspace_sidebar.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QResizeEvent>
 
@@ -64,6 +65,7 @@ VelmoraAppShell::VelmoraAppShell(ThemeModeController& themeMode, Config config, 
     main->addWidget(buildTitleBar());
     body->setParent(m_mainColumn);
     main->addWidget(body, 1);
+    m_body = body;
     row->addWidget(m_mainColumn, 1);
 
     m_bottomBarHolder = new QWidget(content);
@@ -79,6 +81,17 @@ VelmoraAppShell::VelmoraAppShell(ThemeModeController& themeMode, Config config, 
     column->addWidget(m_bottomBarHolder);
 
     applyWidth(width());
+
+    // A control hidden with the focus (a list reloaded, a view replaced, a dialog closed) hands it
+    // on as Tab does, to the next control of the window: past the page's end that is the sidebar's
+    // logo or the bottom bar's first entry, which would wear a keyboard ring nobody asked for and
+    // take Enter. The page keeps that focus instead, and Tab goes on from within it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (!old || !now || old->isVisible() || !m_body->isAncestorOf(old))
+            return;
+        if (m_sidebarHolder->isAncestorOf(now) || m_bottomBarHolder->isAncestorOf(now))
+            m_body->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 QWidget* VelmoraAppShell::buildTitleBar()

@@ -78,6 +78,7 @@ private:
     QWidget* m_sidebarHolder = nullptr;
     WorkspaceSidebar* m_sidebar = nullptr;
     QWidget* m_mainColumn = nullptr;
+    QWidget* m_body = nullptr;
     GlassSurface* m_titleBar = nullptr;
     ElidedLabel* m_title = nullptr;
     QWidget* m_bellSlot = nullptr;

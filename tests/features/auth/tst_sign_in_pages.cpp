@@ -18,10 +18,12 @@
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/screen_stack.h"
+#include "shared/widgets/tappable_surface.h"
 #include "shared/widgets/token_label.h"
 #include "test_registry.h"
 #include "test_services.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QJsonArray>
 #include <QLabel>
@@ -190,8 +192,10 @@ private slots:
     {
         host(new PortalGatePage(services().loginPortal(), services().apiClient().baseUrl()));
         auto* card = child<PortalCard>(u"portalCard_RESIDENT"_s);
-        QCOMPARE(card->cursor().shape(), Qt::PointingHandCursor);
-        QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(40, 40));
+        QCOMPARE(card->surface()->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(QTest::qWaitForWindowExposed(m_stack.get()));
+        QTest::mouseClick(m_stack->windowHandle(), Qt::LeftButton, {},
+                          card->mapTo(m_stack.get(), card->rect().center()));
         QCOMPARE(services().loginPortal().portal(), std::optional(LoginPortal::Resident));
         QCOMPARE(m_app->preferences->values.value(u"parlune.login_portal"_s), u"RESIDENT"_s);
     }
@@ -202,10 +206,10 @@ private slots:
         QApplication::setActiveWindow(m_stack.get());
         auto* card = child<PortalCard>(u"portalCard_MANAGEMENT"_s);
         QTRY_VERIFY(card->hasFocus());
-        QTest::keyClick(card, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         auto* resident = child<PortalCard>(u"portalCard_RESIDENT"_s);
         QTRY_VERIFY(resident->hasFocus());
-        QTest::keyClick(resident, Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(services().loginPortal().portal(), std::optional(LoginPortal::Resident));
     }
 

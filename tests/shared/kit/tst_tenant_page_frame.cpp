@@ -8,6 +8,7 @@
 #include "shared/widgets/text_button.h"
 #include "test_registry.h"
 
+#include <functional>
 #include <list>
 #include <QAbstractButton>
 #include <QJsonDocument>
@@ -22,8 +23,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A page in the frame, with an action, a control beside it, a retry with the error line (placed
-// as `placement` says), an empty state and content, and its load settled by hand. `needs` is what
-// the action, the control and the content are declared to need.
+// as `placement` says), an empty state (unless told otherwise) and content, and its load settled
+// by hand. `needs` is what the action, the control and the content are declared to need. It
+// shows its load by the rule, or as `shows` says.
 struct FramedPage {
     QWidget window;
     TenantPageFrame* frame = nullptr;
@@ -32,12 +34,19 @@ struct FramedPage {
     QWidget* content = nullptr;
     int actions = 0;
     int retries = 0;
-    PageLoad<QStringList> load{&window, [this] { frame->showLoad(load); }};
+    std::function<void()> shows;
+    PageLoad<QStringList> load{&window, [this] {
+                                   if (shows)
+                                       shows();
+                                   else
+                                       frame->showLoad(load);
+                               }};
     std::list<QPromise<QStringList>> answers;
 
     explicit FramedPage(
         ActionNeeds needs = ActionNeeds::LoadedData,
-        TenantPageFrame::ErrorPlacement placement = TenantPageFrame::ErrorPlacement::Inline)
+        TenantPageFrame::ErrorPlacement placement = TenantPageFrame::ErrorPlacement::Inline,
+        bool withEmptyState = true)
     {
         control = new TextButton(u"Çöp kutusu"_s, TextButton::Tone::Accent);
         frame = new TenantPageFrame({.title = u"Sayfa"_s,
@@ -52,7 +61,8 @@ struct FramedPage {
         retry = new AppButton(
             u"Tekrar dene"_s, [this] { ++retries; }, u"refresh"_s);
         frame->setErrorAction(retry, placement);
-        frame->setEmptyState(new TenantEmptyState(u"inbox"_s, u"Boş"_s, u"Kayıt yok."_s));
+        if (withEmptyState)
+            frame->setEmptyState(new TenantEmptyState(u"inbox"_s, u"Boş"_s, u"Kayıt yok."_s));
         content = new QLabel(u"Veri"_s);
         frame->setContent(content, TenantPageFrame::ContentHeight::Natural, needs);
         window.resize(800, 600);
@@ -73,10 +83,24 @@ struct FramedPage {
             answer.setException(std::make_exception_ptr(HttpError::badResponse(
                 503, QJsonDocument(QJsonObject{{u"detail"_s, u"Servis bakımda."_s}})
                          .toJson(QJsonDocument::Compact))));
+        } else if (how == u"other") {
+            // Records, none of them the one the page is about.
+            answer.addResult(QStringList{u"başka"_s});
         } else {
             answer.addResult(how == u"empty" ? QStringList() : QStringList{u"kayıt"_s});
         }
         answer.finish();
+    }
+    void run(const QStringList& steps)
+    {
+        for (const QString& step : steps) {
+            if (step == u"start")
+                load.start(next());
+            else if (step == u"afresh")
+                load.startAfresh(next());
+            else
+                settle(step);
+        }
     }
 };
 
@@ -375,6 +399,141 @@ private slots:
         QVERIFY(!page.frame->header()->isCompanyAction(page.frame->header()->refreshButton()));
         page.frame->header()->actionButton()->click();
         QCOMPARE(page.actions, 1);
+    }
+
+    // The variants a page may need beside the rule: a page about a part of its data (the cards its
+    // search passes, the one record it is about; here the record "kayıt"), whose data counts as
+    // shown only while that part is there; content hidden during every load; an error centred in
+    // the page's room, which takes the content's place after a failed reload too; and a page
+    // without an empty state, whose content shows what it makes of nothing.
+    void variants_showWhatEachPageNeeds_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("loadingLine");
+        QTest::addColumn<bool>("error");
+        QTest::addColumn<bool>("empty");
+        QTest::addColumn<bool>("content");
+        QTest::addColumn<bool>("actions");
+        const QString part = u"part"_s;
+        QTest::newRow("part: found") << part << QStringList{u"start"_s, u"succeed"_s} << false
+                                     << false << false << true << true;
+        QTest::newRow("part: not among the records") << part << QStringList{u"start"_s, u"other"_s}
+                                                     << false << false << true << false << false;
+        QTest::newRow("part: no record at all") << part << QStringList{u"start"_s, u"empty"_s}
+                                                << false << false << true << false << false;
+        QTest::newRow("part: not found, reloading")
+            << part << QStringList{u"start"_s, u"other"_s, u"start"_s} << true << false << false
+            << false << false;
+        QTest::newRow("part: found, reloading")
+            << part << QStringList{u"start"_s, u"succeed"_s, u"start"_s} << true << false << false
+            << true << true;
+        QTest::newRow("part: found, failed reload")
+            << part << QStringList{u"start"_s, u"succeed"_s, u"start"_s, u"fail"_s} << false << true
+            << false << true << true;
+        QTest::newRow("part: not found, failed reload")
+            << part << QStringList{u"start"_s, u"other"_s, u"start"_s, u"fail"_s} << false << true
+            << false << false << false;
+        const QString hidden = u"hidden while loading"_s;
+        QTest::newRow("hidden while loading: loaded")
+            << hidden << QStringList{u"start"_s, u"succeed"_s} << false << false << false << true
+            << true;
+        QTest::newRow("hidden while loading: reload")
+            << hidden << QStringList{u"start"_s, u"succeed"_s, u"start"_s} << true << false << false
+            << false << false;
+        QTest::newRow("hidden while loading: failed reload")
+            << hidden << QStringList{u"start"_s, u"succeed"_s, u"start"_s, u"fail"_s} << false
+            << true << false << true << true;
+        const QString centred = u"centred error"_s;
+        QTest::newRow("centred error: failed reload")
+            << centred << QStringList{u"start"_s, u"succeed"_s, u"start"_s, u"fail"_s} << false
+            << true << false << false << false;
+        QTest::newRow("centred error: retried after a failed reload")
+            << centred << QStringList{u"start"_s, u"succeed"_s, u"start"_s, u"fail"_s, u"start"_s}
+            << true << false << false << true << true;
+        QTest::newRow("centred error: loaded again")
+            << centred << QStringList{u"start"_s, u"succeed"_s, u"start"_s,
+                                      u"fail"_s,  u"start"_s,   u"succeed"_s}
+            << false << false << false << true << true;
+        const QString bare = u"no empty state"_s;
+        QTest::newRow("no empty state: nothing to list")
+            << bare << QStringList{u"start"_s, u"empty"_s} << false << false << false << true
+            << true;
+        QTest::newRow("no empty state: failed first load")
+            << bare << QStringList{u"start"_s, u"fail"_s} << false << true << false << false
+            << false;
+    }
+    void variants_showWhatEachPageNeeds()
+    {
+        QFETCH(QString, variant);
+        QFETCH(QStringList, steps);
+        QFETCH(bool, loadingLine);
+        QFETCH(bool, error);
+        QFETCH(bool, empty);
+        QFETCH(bool, content);
+        QFETCH(bool, actions);
+        FramedPage page(ActionNeeds::LoadedData,
+                        variant == u"centred error" ? TenantPageFrame::ErrorPlacement::Centred
+                                                    : TenantPageFrame::ErrorPlacement::Inline,
+                        variant != u"no empty state");
+        if (variant == u"part") {
+            page.shows = [&page] {
+                page.frame->showLoadOfPart(page.load, page.load.value().contains(u"kayıt"_s));
+            };
+        }
+        if (variant == u"hidden while loading")
+            page.frame->hideContentWhileLoading();
+        page.run(steps);
+        QCOMPARE(page.frame->isLoadingLineShown(), loadingLine);
+        QCOMPARE(page.frame->errorText()->isVisible(), error);
+        QCOMPARE(page.retry->isVisible(), error);
+        QCOMPARE(page.frame->emptyState() && page.frame->emptyState()->isVisible(), empty);
+        QCOMPARE(page.content->isVisible(), content);
+        QCOMPARE(page.frame->header()->actionButton()->isEnabled(), actions);
+        QCOMPARE(page.control->isEnabled(), actions);
+        QCOMPARE(page.frame->isSettled(), !loadingLine);
+    }
+
+    // Content that shows its own loads (tabs under a spinner of their own, a review in a frame of
+    // its own) has the frame's loading line for its first load alone and never its error line;
+    // data a page cannot show fails as a load does.
+    void namedStates_showTheirOwnView_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("loadingLine");
+        QTest::addColumn<bool>("error");
+        QTest::addColumn<bool>("content");
+        QTest::newRow("content's load not started") << u"not started"_s << false << false << false;
+        QTest::newRow("content's first load") << u"first"_s << true << false << false;
+        QTest::newRow("shown by the content") << u"content"_s << false << false << true;
+        QTest::newRow("data the page cannot show") << u"unusable"_s << false << true << false;
+    }
+    void namedStates_showTheirOwnView()
+    {
+        QFETCH(QString, state);
+        QFETCH(bool, loadingLine);
+        QFETCH(bool, error);
+        QFETCH(bool, content);
+        FramedPage page;
+        // A failed load of the page's own before, whose error line the state replaces.
+        page.run({u"start"_s, u"fail"_s});
+        using ContentLoad = TenantPageFrame::ContentLoad;
+        if (state == u"not started")
+            page.frame->showContentLoad(ContentLoad::NotStarted);
+        else if (state == u"first")
+            page.frame->showContentLoad(ContentLoad::FirstRunning);
+        else if (state == u"content")
+            page.frame->showContentLoad(ContentLoad::ShownByContent);
+        else
+            page.frame->showUnusableData(u"Toplamlar tutmuyor."_s);
+        QCOMPARE(page.frame->isLoadingLineShown(), loadingLine);
+        QCOMPARE(page.frame->errorText()->isVisible(), error);
+        if (error)
+            QCOMPARE(page.frame->errorText()->message(), std::optional(u"Toplamlar tutmuyor."_s));
+        QVERIFY(!page.frame->emptyState()->isVisible());
+        QCOMPARE(page.content->isVisible(), content);
+        QCOMPARE(page.frame->header()->actionButton()->isEnabled(), content);
+        QCOMPARE(page.frame->isSettled(), !loadingLine);
     }
 
     // Content that scrolls by itself (tabs with lists of their own) takes the column's height;

@@ -55,6 +55,24 @@ QString describeBox(const testing::PaintedText& seen)
         .arg(seen.contrast, 0, 'f', 2);
 }
 
+// What is wrong with the box as painted in `tint` at `fillOpacity` over the page of `theme`:
+// its ink off the tone's hue or under 4.5:1 on the fill as painted (taken over the page where it
+// reads worst, so a shade darker or lighter than the bare window asks), the fill another, or the
+// painted text unreadable; nothing when all is right.
+QString misreadTone(const TintedBox& made, const QColor& tint, qreal fillOpacity, ThemeMode theme)
+{
+    const QColor painted = paintedTint(tint, fillOpacity, themePage(theme));
+    if (!testing::keepsHueAndReads(made.box->inkColor(), tint, painted))
+        return u"ink %1 for %2 on %3"_s.arg(made.box->inkColor().name(), tint.name(),
+                                            painted.name());
+    const testing::PaintedText seen = measureBox(made);
+    if (!testing::closeTo(seen.fill, painted, 3))
+        return u"fill %1, expected %2"_s.arg(seen.fill.name(), painted.name());
+    if (seen.contrast < kReadableContrast)
+        return describeBox(seen);
+    return {};
+}
+
 } // namespace
 
 // A tinted box in a tone (or a colour) paints the tone's faint fill and writes the texts it holds
@@ -99,17 +117,9 @@ private slots:
         const TintedBox made = makeTintBox(tone, color);
         const QColor tint = tone ? statusToneColor(made.box.get(), *tone) : color;
         QCOMPARE(made.box->toneColor(), tint);
-
-        const QColor painted = paintedTint(tint, TintBox::kFillOpacity, themePage(theme));
-        // The tone's hue, at 4.5:1 on the fill as painted (taken over the page where it reads
-        // worst, so a shade darker or lighter than the bare window asks).
-        QVERIFY(testing::keepsHueAndReads(made.box->inkColor(), tint, painted));
         QCOMPARE(made.label->palette().color(QPalette::WindowText), made.box->inkColor());
-
-        const testing::PaintedText seen = measureBox(made);
-        QVERIFY2(testing::closeTo(seen.fill, painted, 3),
-                 qPrintable(u"fill %1, expected %2"_s.arg(seen.fill.name(), painted.name())));
-        QVERIFY2(seen.contrast >= kReadableContrast, qPrintable(describeBox(seen)));
+        const QString misread = misreadTone(made, tint, TintBox::kFillOpacity, theme);
+        QVERIFY2(misread.isEmpty(), qPrintable(misread));
     }
 
     void themeSwitch_whileShown_repaintsFillAndKeepsTextReadable_data()
@@ -136,16 +146,51 @@ private slots:
         const QColor before = made.box->inkColor();
 
         testing::applyThemeForTest(to);
-        const QColor tint = statusToneColor(made.box.get(), tone);
-        const QColor painted = paintedTint(tint, TintBox::kFillOpacity, themePage(to));
-        QVERIFY(testing::keepsHueAndReads(made.box->inkColor(), tint, painted));
         QTRY_COMPARE(made.label->palette().color(QPalette::WindowText), made.box->inkColor());
         QVERIFY(made.box->inkColor() != before);
+        const QString misread =
+            misreadTone(made, statusToneColor(made.box.get(), tone), TintBox::kFillOpacity, to);
+        QVERIFY2(misread.isEmpty(), qPrintable(misread));
+    }
 
-        const testing::PaintedText seen = measureBox(made);
-        QVERIFY2(testing::closeTo(seen.fill, painted, 3),
-                 qPrintable(u"fill %1, expected %2"_s.arg(seen.fill.name(), painted.name())));
-        QVERIFY2(seen.contrast >= kReadableContrast, qPrintable(describeBox(seen)));
+    // A strip under figures written in its tone (a unit's balance, a debt banner): the tone at
+    // 12 % and no outline, its text in the tone's shade that reads there; a new tone keeps it a
+    // strip.
+    void strip_paintsTheToneWithoutAnOutline_data()
+    {
+        QTest::addColumn<StatusTone>("tone");
+        QTest::addColumn<StatusTone>("next");
+        QTest::addColumn<ThemeMode>("theme");
+        for (const auto theme : {ThemeMode::Light, ThemeMode::Dark}) {
+            const char* themeName = theme == ThemeMode::Light ? "light" : "dark";
+            QTest::addRow("danger, then positive, %s", themeName)
+                << StatusTone::danger << StatusTone::positive << theme;
+            QTest::addRow("neutral, then danger, %s", themeName)
+                << StatusTone::neutral << StatusTone::danger << theme;
+        }
+    }
+    void strip_paintsTheToneWithoutAnOutline()
+    {
+        QFETCH(StatusTone, tone);
+        QFETCH(StatusTone, next);
+        QFETCH(ThemeMode, theme);
+        testing::applyThemeForTest(theme);
+        const TintedBox made = makeTintBox(tone, {});
+        made.box->setLook(TintBox::Look::Strip);
+        for (const StatusTone shown : {tone, next}) {
+            made.box->setTone(shown);
+            const QColor tint = statusToneColor(made.box.get(), shown);
+            QCOMPARE(made.label->palette().color(QPalette::WindowText), made.box->inkColor());
+            const QString misread = misreadTone(made, tint, 0.12, theme);
+            QVERIFY2(misread.isEmpty(), qPrintable(misread));
+            const QColor painted = paintedTint(tint, 0.12, themePage(theme));
+            // No outline: the top edge, half covered, lies between the page and the fill.
+            const QImage image = made.box->grab().toImage();
+            const QColor edge = image.pixelColor(image.width() / 2, 0);
+            QVERIFY2(contrastRatio(edge, themePage(theme))
+                         <= contrastRatio(painted, themePage(theme)),
+                     qPrintable(u"edge %1 beside fill %2"_s.arg(edge.name(), painted.name())));
+        }
     }
 
     void fixedOrThemeTints_leaveTheTextsToTheTheme_data()

@@ -376,6 +376,44 @@ private slots:
         QVERIFY(!page.load.hasLoaded());
     }
 
+    // Nothing left to load (what the page shows is gone): no load, error or data stays, the
+    // page is told once, and the answer of the load that ran is dropped when it comes.
+    void clear_leavesNoLoadErrorOrData_data()
+    {
+        QTest::addColumn<bool>("failed"); // the reload over the stored data failed
+        QTest::newRow("data under a running reload") << false;
+        QTest::newRow("data under an error") << true;
+    }
+    void clear_leavesNoLoadErrorOrData()
+    {
+        QFETCH(bool, failed);
+        Page page;
+        Pending first;
+        Pending second;
+        page.load.start(first.future());
+        first.succeed({u"ilk"_s});
+        page.load.start(second.future());
+        if (failed)
+            second.fail(detailError(u"Bulunamadı."_s));
+        const quint64 version = page.load.version();
+        const int changes = page.changes;
+
+        page.load.clear();
+        QVERIFY(!page.load.isLoading());
+        QVERIFY(!page.load.error());
+        QVERIFY(!page.load.failure());
+        QVERIFY(!page.load.hasLoaded());
+        QVERIFY(!page.load.showsData());
+        QVERIFY(page.load.value().isEmpty());
+        QVERIFY(page.load.version() > version);
+        QCOMPARE(page.changes, changes + 1);
+        if (!failed)
+            second.succeed({u"geç"_s});
+        QVERIFY(!page.load.hasLoaded());
+        page.load.clear();
+        QCOMPARE(page.changes, changes + 1); // nothing left to clear, nothing to tell
+    }
+
     void joinAll_givesEveryValueAtOnce_inOrder()
     {
         QPromise<int> count;

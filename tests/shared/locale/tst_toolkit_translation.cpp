@@ -77,6 +77,29 @@ private slots:
         QCOMPARE(menuEntries(*menu), expected);
         menu->close();
     }
+
+    // The file dialog's type column: texts the toolkit's catalogue lacks read Turkish too, and
+    // those it has stay its own.
+    void fileTypes_readTurkish_data()
+    {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("folder") << u"QAbstractFileIconProvider"_s << u"Folder"_s << u"Klasör"_s;
+        QTest::newRow("drive") << u"QAbstractFileIconProvider"_s << u"Drive"_s << u"Sürücü"_s;
+        QTest::newRow("from the catalogue") << u"QLineEdit"_s << u"&Undo"_s << u"&Geri al"_s;
+        QTest::newRow("unknown stays")
+            << u"QAbstractFileIconProvider"_s << u"Volume"_s << u"Volume"_s;
+    }
+    void fileTypes_readTurkish()
+    {
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(QString, shown);
+        QCOMPARE(QCoreApplication::translate(context.toLatin1().constData(),
+                                             source.toLatin1().constData()),
+                 shown);
+    }
 };
 
 VELMORA_TEST(TestToolkitTranslation)

@@ -117,6 +117,47 @@ private slots:
         }
     }
 
+    // A unit's number on the debtors' round badge, in 12-pixel type: whole where it fits
+    // inside the badge, else cut with an ellipsis, never drawn over the badge's edge.
+    void avatar_numberInSmallType_wholeOrCutInsideTheBadge_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("three digits") << u"105"_s << false;
+        QTest::newRow("block and number") << u"A-12"_s << false;
+        QTest::newRow("too long for the badge") << u"1002003004"_s << true;
+    }
+    void avatar_numberInSmallType_wholeOrCutInsideTheBadge()
+    {
+        QFETCH(QString, number);
+        QFETCH(bool, cut);
+        ShownTile shown(AccentIconTile::avatar(number, 40, nullptr, 12));
+        QCOMPARE(shown.tile->size(), QSize(40, 40));
+        QCOMPARE(QAccessible::queryAccessibleInterface(shown.tile)->text(QAccessible::Name),
+                 number);
+        const QImage image = shown.painted();
+        // The letters are the opaque pixels: the soft accent behind them is faint.
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y).alpha() > 128)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY(!ink.isEmpty());
+        QCOMPARE(image.pixelColor(1, 1).alpha(), 0); // a circle
+        QVERIFY2(ink.left() >= 3 && ink.right() <= 36, qPrintable(QString::number(ink.width())));
+        QFont type = shown.tile->font();
+        type.setPixelSize(12);
+        type.setWeight(QFont::Black);
+        const QRect whole = QFontMetrics(type).tightBoundingRect(number);
+        QVERIFY2(ink.height() <= whole.height() + 1, qPrintable(QString::number(ink.height())));
+        if (cut)
+            QVERIFY2(ink.width() < whole.width() - 8, qPrintable(QString::number(ink.width())));
+        else
+            QVERIFY2(ink.width() >= whole.width() - 2, qPrintable(QString::number(ink.width())));
+    }
+
     void tint_readWhenPainted_followsTheTheme()
     {
         ShownTile shown(new AccentIconTile(u"person"_s, {36, 0, 22, false, true}));

@@ -1,4 +1,7 @@
+#include "filled_reading.h"
 #include "image_difference.h"
+#include "painted_text.h"
+#include "shared/theme/hues.h"
 #include "shared/theme/readable_ink.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/app_button.h"
@@ -15,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QPixmapCache>
 #include <QtTest>
+#include <QVBoxLayout>
 
 using namespace velmora;
 using namespace Qt::StringLiterals;
@@ -179,6 +183,101 @@ private slots:
         QVERIFY2(contrastRatio(button.filledInk(), fill) >= kReadableContrast,
                  qPrintable(button.filledInk().name()));
         QCOMPARE(button.filledInk() == onPrimary, keepsWhite);
+    }
+
+    // A decision beside a filled one ("Ödemeyi Reddet", "Reddet"): compact, on a pale fill of
+    // its own, its label and icon in one shade of the red that reads on that fill, in both
+    // themes; the outline where one is asked for; read from the window's pixels.
+    void tintedButton_writesItsHueReadablyOnItsPaleFill_data()
+    {
+        QTest::addColumn<ThemeMode>("mode");
+        QTest::addColumn<QColor>("fill");
+        QTest::addColumn<QColor>("outline");
+        const QColor lightRed = QColor::fromRgba(hues::kRed100);
+        const QColor white = QColor::fromRgba(hues::kWhite);
+        const QColor softRed = QColor::fromRgba(hues::kRed300);
+        for (const auto& [theme, mode] :
+             {std::pair{"light", ThemeMode::Light}, std::pair{"dark", ThemeMode::Dark}}) {
+            QTest::addRow("red on light red, %s", theme) << mode << lightRed << QColor();
+            QTest::addRow("red on white in a soft red outline, %s", theme)
+                << mode << white << softRed;
+        }
+    }
+    void tintedButton_writesItsHueReadablyOnItsPaleFill()
+    {
+        QFETCH(ThemeMode, mode);
+        QFETCH(QColor, fill);
+        QFETCH(QColor, outline);
+        testing::applyThemeForTest(mode);
+        const QColor red = QColor::fromRgba(hues::kRed600);
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        auto* button = new ActionButton(u"Ödemeyi Reddet"_s, [] {});
+        button->setIconName(u"block"_s);
+        button->setLook(ActionButton::Look::Tinted);
+        button->setCompact(true);
+        button->setFillColor(fill);
+        button->setTone(red);
+        button->setOutlineColor(outline);
+        column->addWidget(button, 0, Qt::AlignLeft);
+        column->addStretch();
+        window.resize(420, 160);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
+
+        const testing::FilledReading read = testing::readPaintedControl(button);
+        QVERIFY(read.label && read.icon);
+        QVERIFY2(testing::sameColour(read.label->ground, fill, 3),
+                 qPrintable(read.label->ground.name()));
+        QVERIFY(testing::keepsHueAndReads(read.label->ink, red, read.label->ground));
+        QVERIFY2(testing::sameColour(read.label->ink, read.icon->ink),
+                 qPrintable(read.label->ink.name() + u" beside "_s + read.icon->ink.name()));
+
+        // Down its left padding, past the rounded corner: the body is as high as the compact button
+        // (38, less a pixel each side), with no shadow under it, and outlined only where asked.
+        const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QColor behind = shot.pixelColor(button->geometry().topLeft() + QPoint(8, -3));
+        const int x = button->x() + 14;
+        int top = -1;
+        int bottom = -1;
+        for (int y = button->y() - 2; y < button->geometry().bottom() + 4; ++y) {
+            if (!testing::sameColour(shot.pixelColor(x, y), behind, 2)) {
+                top = top < 0 ? y : top;
+                bottom = y;
+            }
+        }
+        QVERIFY2(bottom - top + 1 >= 35 && bottom - top + 1 <= 38,
+                 qPrintable(u"%1 pixels high"_s.arg(bottom - top + 1)));
+        const QColor edge = shot.pixelColor(x, top);
+        QVERIFY2(testing::sameColour(edge, outline.isValid() ? outline : fill, 8),
+                 qPrintable(edge.name()));
+        testing::applyThemeForTest();
+    }
+
+    // Disabled, a tinted button keeps its colours but fades into what lies behind it.
+    void tintedButton_disabled_fades()
+    {
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        auto* button = new ActionButton(u"Reddet"_s);
+        button->setLook(ActionButton::Look::Tinted);
+        button->setCompact(true);
+        button->setFillColor(QColor::fromRgba(hues::kRed100));
+        button->setTone(QColor::fromRgba(hues::kRed600));
+        QVERIFY(!button->isEnabled());
+        column->addWidget(button, 0, Qt::AlignLeft);
+        column->addStretch();
+        window.resize(300, 120);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QPoint inside = button->geometry().topLeft() + QPoint(8, button->height() / 2);
+        const QColor behind = shot.pixelColor(button->geometry().topLeft() + QPoint(8, -3));
+        const QColor faded = blend(behind, withOpacity(QColor::fromRgba(hues::kRed100), 0.45));
+        QVERIFY2(testing::sameColour(shot.pixelColor(inside), faded, 3),
+                 qPrintable(shot.pixelColor(inside).name() + u" is not "_s + faded.name()));
     }
 
     void restingBody_isTheBodyPaintedDirectly_data()

@@ -19,7 +19,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum class FilledControl { Button, IconButton, FrameIconButton, Segment, StockButton };
+enum class FilledControl {
+    Button,
+    CompactButton,
+    IconButton,
+    FrameIconButton,
+    Segment,
+    StockButton
+};
 
 // An invalid fill: the accent of the theme shown.
 QColor accentFill()
@@ -65,6 +72,12 @@ private slots:
             << button << light << QColor::fromRgba(hues::kAmber500) << 0;
         QTest::newRow("button, light red, dark")
             << button << dark << QColor::fromRgba(hues::kRed500) << -1;
+        const int compact = int(FilledControl::CompactButton);
+        QTest::newRow("compact button, review green, light")
+            << compact << light << QColor::fromRgba(hues::kEmerald700) << 1;
+        QTest::newRow("compact button, review red, dark")
+            << compact << dark << QColor::fromRgba(hues::kRed600) << 1;
+        QTest::newRow("compact button, accent, dark") << compact << dark << accentFill() << 0;
         QTest::newRow("icon button, accent, light")
             << int(FilledControl::IconButton) << light << accentFill() << 1;
         QTest::newRow("icon button, accent, dark")
@@ -94,11 +107,13 @@ private slots:
         QWidget* painter = nullptr;
         switch (FilledControl(control)) {
         case FilledControl::Button:
+        case FilledControl::CompactButton:
         case FilledControl::IconButton: {
             const bool iconOnly = FilledControl(control) == FilledControl::IconButton;
             auto* button = new ActionButton(iconOnly ? QString() : u"Ödemeyi Onayla"_s, [] {});
             button->setIconName(u"check_circle"_s);
             button->setFillColor(fill);
+            button->setCompact(FilledControl(control) == FilledControl::CompactButton);
             column->addWidget(button, 0, Qt::AlignLeft);
             painter = button;
             break;

@@ -56,7 +56,7 @@ struct ItemGridPage {
         grid->setObjectName(u"records"_s);
         grid->setContentsMargins(0, 0, 0, kItemGridBottom);
         frame->setContent(grid);
-        frame->showLoadState(false, std::nullopt, false, true);
+        frame->showContentLoad(TenantPageFrame::ContentLoad::ShownByContent);
     }
 
     // `count` items; `kindOf` as the page gives it (none: every item of kind 0).
@@ -493,6 +493,94 @@ private slots:
         QCOMPARE(seen, page.grid->builtItem(seen->objectName().mid(5).toInt()));
     }
 
+    // A list set again with the same records (after a change to one of them) keeps the height
+    // each stood at, measured or guessed: a person scrolled far down sees nothing move. Those
+    // built again are measured again, and one whose record grew moves only those below it; one
+    // above the view keeps its height until it is built, and then moves nothing in sight.
+    void reloadOfTheSameRecords_movesNothingInSight_data()
+    {
+        QTest::addColumn<int>("changed"); // the record whose height changes: its place from the
+                                          // first item wholly in sight; 0: none
+        QTest::addColumn<int>("height");  // its new height
+        QTest::newRow("the same records") << 0 << 0;
+        QTest::newRow("the one below the first in sight grows") << 1 << 140;
+        QTest::newRow("a tall one above the view shrinks") << -20 << 60;
+    }
+    void reloadOfTheSameRecords_movesNothingInSight()
+    {
+        QFETCH(int, changed);
+        QFETCH(int, height);
+        ItemGridPage page;
+        // Every fourth record is 100 px high, though all are of the kind its first, 60 px high,
+        // measures: only what is built knows its height.
+        QHash<int, int> heights;
+        constexpr int kCount = 400;
+        for (int index = 0; index < kCount; ++index)
+            heights.insert(index, index % 4 == 1 ? 100 : 60);
+        const auto setRecords = [&page, &heights] {
+            page.grid->setItems({.count = kCount,
+                                 .make =
+                                     [&page, heights](int index) {
+                                         auto* item = new QPushButton(u"Kayıt %1"_s.arg(index));
+                                         item->setObjectName(u"item-%1"_s.arg(index));
+                                         item->setFixedHeight(heights.value(index));
+                                         page.widgets.insert(index, item);
+                                         return static_cast<QWidget*>(item);
+                                     },
+                                 .keyOf = [](int index) { return u"record-%1"_s.arg(index); }});
+        };
+        setRecords();
+        QVERIFY(page.show());
+        QTRY_VERIFY(page.grid->builtItem(0));
+        // Scrolled down as a person does, every item passing through sight on the way.
+        for (int value = 0; value <= 4'500; value += 150) {
+            page.scrollTo(value);
+            QTRY_VERIFY(!itemsWhollyInSight(page.grid).isEmpty());
+        }
+        const QList<QWidget*> seen = itemsWhollyInSight(page.grid);
+        QVERIFY(seen.size() > 2);
+        const int first = seen.first()->objectName().mid(5).toInt();
+        QVERIFY(first > 40);
+        const QRect before = page.inViewport(seen.first());
+        const int gridHeight = page.grid->height();
+        // The record that changes: the one below the first in sight, or a tall one some twenty
+        // above it.
+        const int target = changed > 0 ? first + changed : (first + changed) / 4 * 4 + 1;
+        const int grows = changed == 0 ? 0 : height - heights.value(target);
+        if (changed != 0)
+            heights.insert(target, height);
+
+        page.widgets.clear();
+        setRecords();
+        QTRY_VERIFY2(page.widgets.value(first), "the item first in sight went out of sight");
+        QTRY_VERIFY(page.grid->builtItem(first + 2));
+        QWidget* again = page.grid->builtItem(first);
+        QCOMPARE(page.inViewport(again), before);
+        if (changed > 0) {
+            // The record in sight that grew was measured again: those below it moved.
+            QWidget* grown = page.grid->builtItem(target);
+            QTRY_COMPARE(grown->height(), height);
+            QTRY_COMPARE(page.grid->builtItem(target + 1)->y(), grown->y() + height + kItemGridGap);
+            QTRY_COMPARE(page.grid->height(), gridHeight + grows);
+        } else {
+            QCOMPARE(page.grid->height(), gridHeight);
+        }
+        QCOMPARE(page.inViewport(again), before);
+        QCOMPARE(itemsNotAtTheirHeight(page.grid), QStringList());
+        if (changed >= 0)
+            return;
+        // The one above, built once the view comes back up to it, stands at its new height.
+        for (int value = page.scroll()->verticalScrollBar()->value();
+             value > 0 && !page.grid->builtItem(target); value -= 150) {
+            page.scrollTo(value);
+            QTRY_VERIFY(!itemsWhollyInSight(page.grid).isEmpty());
+        }
+        QTRY_VERIFY(page.grid->builtItem(target));
+        QTRY_COMPARE(page.grid->builtItem(target)->height(), height);
+        QTRY_COMPARE(page.grid->height(), gridHeight + grows);
+        QCOMPARE(page.grid->heightForWidth(page.grid->width()), page.grid->height());
+    }
+
     // A reader is told the grid is a list and how many items it holds, built or not, and hears
     // of it again when a new list replaces it.
     void reader_isToldTheListAndItsCount()
@@ -540,12 +628,12 @@ private slots:
     void hiddenGrid_buildsNothingUntilShown()
     {
         ItemGridPage page;
-        page.frame->showLoadState(true, std::nullopt, false, false);
+        page.frame->showContentLoad(TenantPageFrame::ContentLoad::FirstRunning);
         page.setItems(1'000);
         QVERIFY(page.show());
         QCoreApplication::processEvents();
         QVERIFY(page.grid->builtItems().isEmpty());
-        page.frame->showLoadState(false, std::nullopt, false, true);
+        page.frame->showContentLoad(TenantPageFrame::ContentLoad::ShownByContent);
         QTRY_VERIFY(page.grid->builtItem(0) && page.grid->builtItem(0)->isVisible());
         page.verifyEveryItemInSightIsShown(1'000);
     }

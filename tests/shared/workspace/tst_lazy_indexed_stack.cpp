@@ -354,7 +354,7 @@ private slots:
                 records = new PaintProbe;
                 records->setMinimumHeight(200);
                 frame->setContent(records);
-                frame->showLoadState(true, std::nullopt, false, false);
+                frame->showContentLoad(TenantPageFrame::ContentLoad::FirstRunning);
                 return frame;
             },
             options(0, 2, true));
@@ -362,7 +362,7 @@ private slots:
         QVERIFY(frame && records);
         QCOMPARE(records->paintedAt, QSize()); // hidden behind the spinner
 
-        frame->showLoadState(false, std::nullopt, false, true);
+        frame->showContentLoad(TenantPageFrame::ContentLoad::ShownByContent);
         QCOMPARE(records->paintedAt, QSize()); // in a turn of its own
         QCoreApplication::processEvents();
         QVERIFY(!frame->isVisible());

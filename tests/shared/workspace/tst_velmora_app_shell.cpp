@@ -24,6 +24,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QtTest>
 #include <QVBoxLayout>
 
@@ -574,6 +575,53 @@ private slots:
         QTRY_VERIFY(first->hasFocus());
         QTest::keyClick(first, Qt::Key_Backtab);
         QTRY_VERIFY(logo->hasFocus());
+    }
+
+    // A page control hidden with the focus (a list reloaded, a view replaced) leaves the focus
+    // in the page: not on the sidebar's logo or the bottom bar's first entry, where Tab would
+    // have handed it with a keyboard ring.
+    void hiddenPageControl_leavesTheFocusInThePage_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("sidebar") << 1280;
+        QTest::newRow("bottom bar") << 700;
+    }
+    void hiddenPageControl_leavesTheFocusInThePage()
+    {
+        QFETCH(int, width);
+        FakePreferences preferences;
+        ThemeModeController themeMode{preferences};
+        auto* body = new QWidget;
+        auto* column = new QVBoxLayout(body);
+        auto* first = new QPushButton(u"Kaydet"_s);
+        auto* last = new QPushButton(u"Tahsilat"_s);
+        column->addWidget(first);
+        column->addWidget(last);
+        VelmoraAppShell frame(themeMode,
+                              {.title = u"Gayrimenkul & Site Yönetimi"_s,
+                               .subtitle = u"Firma sahibi"_s,
+                               .userName = u"Ayşe Yılmaz"_s,
+                               .items = TenantDestinations::navItems(),
+                               .onLogout = [] {},
+                               .previewChoice = std::nullopt,
+                               .onSelect = [](int) {},
+                               .mobileIndices = TenantDestinations::mobileIndices()},
+                              body);
+        frame.resize(width, 720);
+        frame.show();
+        frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        last->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(last->hasFocus());
+        last->hide();
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QVERIFY2(focused == body || body->isAncestorOf(focused),
+                 qPrintable(focused->objectName() + u' '
+                            + QString::fromLatin1(focused->metaObject()->className())));
+        // Tab goes on from within the page.
+        QTest::keyClick(focused, Qt::Key_Tab);
+        QTRY_VERIFY(first->hasFocus());
     }
 };
 

@@ -1,24 +1,20 @@
 #include "features/auth/presentation/portal_card.h"
 
-#include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/accent_icon_tile.h"
-#include "shared/widgets/enter_activation.h"
-#include "shared/widgets/glass_surface.h"
 #include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/tappable_surface.h"
 #include "shared/widgets/token_label.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace velmora {
 
 namespace {
 
-// Room around the panel for its growth under the mouse, the keyboard-focus ring and, below it,
-// its shadow (a widget's effect cannot draw outside the widget). Two cards side by side stand
-// 2 × kSide = 18 apart.
+// Room around the panel for its growth under the mouse and, below it, its shadow (a widget's
+// effect cannot draw outside the widget). Two cards side by side stand 2 × kSide = 18 apart.
 constexpr int kSide = 9;
 constexpr int kTop = 6;
 constexpr int kBottom = 38;
@@ -26,20 +22,11 @@ constexpr int kBottom = 38;
 } // namespace
 
 PortalCard::PortalCard(LoginPortal portal, QWidget* parent)
-    : QAbstractButton(parent)
+    : QWidget(parent)
     , m_portal(portal)
 {
     const auto& info = loginPortalInfo(portal);
     setObjectName(u"portalCard_" + info.wire);
-    setText(info.title);
-    setAccessibleName(info.title);
-    setAccessibleDescription(info.audience + u". " + info.description);
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::StrongFocus);
-    // A button hands its children the button roles (white text on the accent); the card is a
-    // panel, so its texts keep the window roles.
-    setBackgroundRole(QPalette::Window);
-    setForegroundRole(QPalette::WindowText);
     // Cards side by side share the height of the taller one.
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_animation.setDuration(kHoverMs);
@@ -49,7 +36,11 @@ PortalCard::PortalCard(LoginPortal portal, QWidget* parent)
         applyScale();
     });
 
-    auto* surface = new GlassSurface(0, 26, this);
+    m_surface = new TappableSurface(0, 26, this);
+    m_surface->setObjectName(u"portalCardPanel_" + info.wire);
+    m_surface->setAccessibleName(info.title);
+    m_surface->setAccessibleDescription(info.audience + u". " + info.description);
+    setFocusProxy(m_surface);
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(26, 26, 26, 24);
@@ -80,13 +71,14 @@ PortalCard::PortalCard(LoginPortal portal, QWidget* parent)
                                        TokenLabel::Role::Accent, content));
     go->addStretch(1);
     column->addLayout(go);
-    surface->setContent(content);
+    m_surface->setContent(content);
 
-    // The card is one button: its parts never take the mouse from it.
-    surface->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kSide, kTop, kSide, kBottom);
-    layout->addWidget(surface);
+    layout->addWidget(m_surface);
+    connect(m_surface, &TappableSurface::tapped, this, &PortalCard::chosen);
+    // The panel grows under the mouse alone; the focus shows as the panel's outline.
+    m_surface->installEventFilter(this);
 }
 
 void PortalCard::animateTo(qreal scale)
@@ -108,41 +100,18 @@ void PortalCard::applyScale()
 
 void PortalCard::resizeEvent(QResizeEvent* event)
 {
-    QAbstractButton::resizeEvent(event);
+    QWidget::resizeEvent(event);
     applyScale();
 }
 
-void PortalCard::paintEvent(QPaintEvent*)
+bool PortalCard::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!hasFocus())
-        return;
-    // Keyboard focus: an accent ring around the card.
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(velmoraTokens(this).accent, 2));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(kSide - 4, kTop - 4, 4 - kSide, 4 - kBottom),
-                            29, 29);
-}
-
-void PortalCard::enterEvent(QEnterEvent* event)
-{
-    m_hovered = true;
-    animateTo(kHoverScale);
-    QAbstractButton::enterEvent(event);
-}
-
-void PortalCard::leaveEvent(QEvent* event)
-{
-    m_hovered = false;
-    animateTo(1.0);
-    QAbstractButton::leaveEvent(event);
-}
-
-void PortalCard::keyPressEvent(QKeyEvent* event)
-{
-    if (clickOnEnter(*this, *event))
-        return;
-    QAbstractButton::keyPressEvent(event);
+    if (watched == m_surface
+        && (event->type() == QEvent::Enter || event->type() == QEvent::Leave)) {
+        m_hovered = event->type() == QEvent::Enter;
+        animateTo(m_hovered ? kHoverScale : 1.0);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace velmora

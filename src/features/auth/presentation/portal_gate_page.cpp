@@ -46,7 +46,7 @@ PortalGatePage::PortalGatePage(LoginPortalController& portal, const QUrl& servic
     m_grid->setContentsMargins(0, 0, 0, 0);
     for (const auto choice : {LoginPortal::Management, LoginPortal::Resident}) {
         auto* card = new PortalCard(choice, m_cards);
-        connect(card, &PortalCard::clicked, this, [&portal, choice] { portal.select(choice); });
+        connect(card, &PortalCard::chosen, this, [&portal, choice] { portal.select(choice); });
         m_cardList.append(card);
     }
     m_cards->installEventFilter(this);

@@ -1,13 +1,13 @@
 #include "features/notifications/presentation/notification_preferences_dialog.h"
 
 #include "core/async/guarded.h"
-#include "features/notifications/presentation/preference_switch.h"
 #include "features/notifications/presentation/steady_height_box.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_modal_section.h"
 #include "shared/widgets/progress_spinner.h"
+#include "shared/widgets/switch_row.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 
@@ -184,11 +184,13 @@ void NotificationPreferencesForm::buildCards()
         rows->setContentsMargins(0, 0, 0, 0);
         rows->setSpacing(2);
         for (const PreferenceChannel channel : preferenceChannels()) {
-            auto* row = new PreferenceSwitch(channelTitle(channel),
-                                             channelSubtitle(category, channel), switches);
+            auto* row = new SwitchRow(channelTitle(channel), channelSubtitle(category, channel),
+                                      SwitchRow::Density::Compact, switches);
+            // The switch shows the stored value: a press asks for the other one.
+            row->setFlipsOnPress(false);
             const QString key = switchKey(index, channel);
             row->setObjectName(u"preferenceSwitch-"_s + key);
-            connect(row, &PreferenceSwitch::toggleRequested, this,
+            connect(row, &SwitchRow::toggled, this,
                     [this, index, channel](bool enabled) { toggle(index, channel, enabled); });
             rows->addWidget(row);
             m_switches.insert(key, row);
@@ -211,10 +213,10 @@ void NotificationPreferencesForm::showValues()
         const NotificationPreference& preference = m_preferences->at(index);
         for (const PreferenceChannel channel : preferenceChannels()) {
             const QString key = switchKey(index, channel);
-            PreferenceSwitch* row = m_switches.value(key);
+            SwitchRow* row = m_switches.value(key);
             if (!row)
                 continue;
-            row->setChecked(preferenceValue(preference, channel));
+            row->setOn(preferenceValue(preference, channel));
             row->setEnabled(!isPreferenceLocked(preference.category, channel)
                             && !m_busy.contains(key));
         }
@@ -232,7 +234,7 @@ void NotificationPreferencesForm::toggle(int index, PreferenceChannel channel, b
     // A switch is disabled while it is saved, and a disabled control hands its focus on to the
     // next one, which the dialog would then scroll to. The form keeps the focus meanwhile and
     // gives it back to the last switch it took it from.
-    PreferenceSwitch* pressed = m_switches.value(key);
+    SwitchRow* pressed = m_switches.value(key);
     if (pressed && pressed->hasFocus()) {
         m_focusHeldFor = pressed;
         m_heldFocusReason = pressed->hasKeyboardFocus() ? Qt::TabFocusReason : Qt::OtherFocusReason;

@@ -15,8 +15,8 @@
 namespace velmora {
 
 class AppButton;
-class PreferenceSwitch;
 class ProgressSpinner;
+class SwitchRow;
 class TenantErrorText;
 class TextButton;
 
@@ -69,11 +69,11 @@ private:
     TextButton* m_close;
     // The switches by busy key ("FINANCE:windows"; "FINANCE:windows#2" on a second card that
     // reads as the same category).
-    QHash<QString, PreferenceSwitch*> m_switches;
+    QHash<QString, SwitchRow*> m_switches;
     // Per card, in list order: what sets its keys apart from an earlier card of its category.
     QList<QString> m_cardKeys;
     // The switch whose focus the form holds while it is saved.
-    QPointer<PreferenceSwitch> m_focusHeldFor;
+    QPointer<SwitchRow> m_focusHeldFor;
     Qt::FocusReason m_heldFocusReason = Qt::OtherFocusReason;
 };
 

@@ -5,5 +5,4 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/notification_preferences_dialog.h ${AREA_DIR}/notification_preferences_dialog.cpp
   ${AREA_DIR}/notification_severity_color.h ${AREA_DIR}/notification_severity_color.cpp
   ${AREA_DIR}/notification_tile.h ${AREA_DIR}/notification_tile.cpp
-  ${AREA_DIR}/preference_switch.h ${AREA_DIR}/preference_switch.cpp
   ${AREA_DIR}/steady_height_box.h ${AREA_DIR}/steady_height_box.cpp)

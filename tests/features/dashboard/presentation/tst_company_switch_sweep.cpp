@@ -7,6 +7,7 @@
 #include "features/resident/portal/presentation/resident_building_info_page.h"
 #include "features/resident/portal/presentation/resident_overview_page.h"
 #include "features/resident/portal/presentation/resident_payment_page.h"
+#include "features/resident/portal/presentation/resident_requests_page.h"
 #include "features/resident/portal/presentation/resident_statement_page.h"
 #include "features/resident/workspace/domain/resident_destinations.h"
 #include "features/resident/workspace/presentation/resident_shell.h"
@@ -545,7 +546,7 @@ bool sweepShowsEmptyValueOnFailure(QWidget* page)
     return qobject_cast<ResidentOverviewPage*>(page)
            || qobject_cast<ResidentAnnouncementsPage*>(page)
            || qobject_cast<ResidentBuildingInfoPage*>(page)
-           || qobject_cast<ResidentPaymentPage*>(page);
+           || qobject_cast<ResidentPaymentPage*>(page) || qobject_cast<ResidentRequestsPage*>(page);
 }
 
 bool sweepIsPlaceholder(QWidget* page)

@@ -12,7 +12,6 @@
 #include "features/notifications/presentation/notification_inbox_message.h"
 #include "features/notifications/presentation/notification_preferences_dialog.h"
 #include "features/notifications/presentation/notification_tile.h"
-#include "features/notifications/presentation/preference_switch.h"
 #include "named_widget.h"
 #include "plugins/network/qt_http_transport.h"
 #include "scripted_service.h"
@@ -20,6 +19,7 @@
 #include "shared/theme/app_fonts.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/app_modal.h"
+#include "shared/widgets/switch_row.h"
 #include "shared/widgets/text_button.h"
 #include "test_registry.h"
 
@@ -390,21 +390,16 @@ private slots:
         QVERIFY(f.window.findChild<QWidget*>(u"preferenceCard-SYSTEM"_s));
         QVERIFY(f.window.findChild<QWidget*>(u"preferenceCard-FINANCE"_s));
         QVERIFY(!f.window.findChild<QWidget*>(u"preferenceCard-ANNOUNCEMENT"_s));
-        auto* systemMail =
-            findNamed<PreferenceSwitch>(&f.window, u"preferenceSwitch-SYSTEM:email"_s);
+        auto* systemMail = findNamed<SwitchRow>(&f.window, u"preferenceSwitch-SYSTEM:email"_s);
         QVERIFY(!systemMail->isEnabled());
         QCOMPARE(systemMail->subtitle(), u"Hesap güvenliği için zorunlu"_s);
-        auto* financeMail =
-            findNamed<PreferenceSwitch>(&f.window, u"preferenceSwitch-FINANCE:email"_s);
+        auto* financeMail = findNamed<SwitchRow>(&f.window, u"preferenceSwitch-FINANCE:email"_s);
         QVERIFY(financeMail->isEnabled());
-        QVERIFY(!financeMail->isChecked());
+        QVERIFY(!financeMail->isOn());
         QCOMPARE(financeMail->subtitle(), u"Genel ve güvenli bildirim özeti"_s);
-        QVERIFY(findNamed<PreferenceSwitch>(&f.window, u"preferenceSwitch-FINANCE:mobile"_s)
-                    ->isChecked());
-        QVERIFY(!findNamed<PreferenceSwitch>(&f.window, u"preferenceSwitch-FINANCE:web"_s)
-                     ->isChecked());
-        QVERIFY(findNamed<PreferenceSwitch>(&f.window, u"preferenceSwitch-FINANCE:windows"_s)
-                    ->isChecked());
+        QVERIFY(findNamed<SwitchRow>(&f.window, u"preferenceSwitch-FINANCE:mobile"_s)->isOn());
+        QVERIFY(!findNamed<SwitchRow>(&f.window, u"preferenceSwitch-FINANCE:web"_s)->isOn());
+        QVERIFY(findNamed<SwitchRow>(&f.window, u"preferenceSwitch-FINANCE:windows"_s)->isOn());
 
         // Pressing the locked switch asks for nothing.
         QTest::mouseClick(systemMail, Qt::LeftButton);
@@ -430,22 +425,21 @@ private slots:
                              f.held.push_back(std::move(r));
                          });
         showNotificationPreferences(f.inbox(), f.controller().repository());
-        QTRY_VERIFY(f.window.findChild<PreferenceSwitch*>(u"preferenceSwitch-FINANCE:windows"_s));
-        auto* windows =
-            findNamed<PreferenceSwitch>(&f.window, u"preferenceSwitch-FINANCE:windows"_s);
-        auto* web = findNamed<PreferenceSwitch>(&f.window, u"preferenceSwitch-FINANCE:web"_s);
-        auto* mobile = findNamed<PreferenceSwitch>(&f.window, u"preferenceSwitch-FINANCE:mobile"_s);
+        QTRY_VERIFY(f.window.findChild<SwitchRow*>(u"preferenceSwitch-FINANCE:windows"_s));
+        auto* windows = findNamed<SwitchRow>(&f.window, u"preferenceSwitch-FINANCE:windows"_s);
+        auto* web = findNamed<SwitchRow>(&f.window, u"preferenceSwitch-FINANCE:web"_s);
+        auto* mobile = findNamed<SwitchRow>(&f.window, u"preferenceSwitch-FINANCE:mobile"_s);
 
         QTest::mouseClick(windows, Qt::LeftButton);
         web->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(web->hasFocus());
-        QTest::keyClick(web, Qt::Key_Space);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         // While it is saved the form holds the focus, so it does not wander to the next switch.
         QVERIFY(!web->hasFocus());
         QVERIFY(!mobile->hasFocus());
         QVERIFY(findNamed<NotificationPreferencesForm>(&f.window, {})->hasFocus());
-        QVERIFY(windows->isChecked()); // still the stored value
-        QVERIFY(web->isChecked());
+        QVERIFY(windows->isOn()); // still the stored value
+        QVERIFY(web->isOn());
         QVERIFY(!windows->isEnabled());
         QVERIFY(!web->isEnabled());
         QVERIFY(mobile->isEnabled());
@@ -458,14 +452,14 @@ private slots:
         devservice::Responder& webAnswer = f.held.at(bodies.indexOf(webOff));
 
         windowsAnswer.json(preference(u"FINANCE"_s, true, true, true, false));
-        QTRY_VERIFY(!windows->isChecked());
+        QTRY_VERIFY(!windows->isOn());
         QVERIFY(windows->isEnabled());
         QVERIFY(!web->isEnabled()); // its own answer is still out
         webAnswer.json(preference(u"FINANCE"_s, true, true, false, false));
-        QTRY_VERIFY(!web->isChecked());
+        QTRY_VERIFY(!web->isOn());
         QVERIFY(web->isEnabled());
         QVERIFY(web->hasFocus()); // given back
-        QVERIFY(!windows->isChecked());
+        QVERIFY(!windows->isOn());
     }
 
     void twoPreferencesOfOneCategory_eachKeepsItsCardAndBusyState()
@@ -482,16 +476,14 @@ private slots:
                              f.held.push_back(std::move(r));
                          });
         showNotificationPreferences(f.inbox(), f.controller().repository());
-        QTRY_VERIFY(f.window.findChild<PreferenceSwitch*>(u"preferenceSwitch-SYSTEM:web"_s));
+        QTRY_VERIFY(f.window.findChild<SwitchRow*>(u"preferenceSwitch-SYSTEM:web"_s));
         QVERIFY(f.window.findChild<QWidget*>(u"preferenceCard-SYSTEM"_s));
         QVERIFY(f.window.findChild<QWidget*>(u"preferenceCard-SYSTEM#2"_s));
         // The first card's web switch and the second card's Windows switch.
-        auto* first = findNamed<PreferenceSwitch>(&f.window, u"preferenceSwitch-SYSTEM:web"_s);
-        auto* second =
-            findNamed<PreferenceSwitch>(&f.window, u"preferenceSwitch-SYSTEM:windows#2"_s);
+        auto* first = findNamed<SwitchRow>(&f.window, u"preferenceSwitch-SYSTEM:web"_s);
+        auto* second = findNamed<SwitchRow>(&f.window, u"preferenceSwitch-SYSTEM:windows#2"_s);
         QVERIFY(second);
-        QVERIFY(findNamed<PreferenceSwitch>(&f.window, u"preferenceSwitch-SYSTEM:windows"_s)
-                != second);
+        QVERIFY(findNamed<SwitchRow>(&f.window, u"preferenceSwitch-SYSTEM:windows"_s) != second);
 
         QTest::mouseClick(first, Qt::LeftButton);
         QTest::mouseClick(second, Qt::LeftButton);
@@ -509,14 +501,13 @@ private slots:
         f.held.at(bodies.indexOf(windowsOff))
             .json(preference(u"SYSTEM"_s, true, true, true, false));
         QTRY_VERIFY(second->isEnabled());
-        QVERIFY(!second->isChecked());
+        QVERIFY(!second->isOn());
         QVERIFY(!first->isEnabled());
-        QVERIFY(first->isChecked());
-        QVERIFY(findNamed<PreferenceSwitch>(&f.window, u"preferenceSwitch-SYSTEM:windows"_s)
-                    ->isChecked());
+        QVERIFY(first->isOn());
+        QVERIFY(findNamed<SwitchRow>(&f.window, u"preferenceSwitch-SYSTEM:windows"_s)->isOn());
         f.held.at(bodies.indexOf(webOff)).json(preference(u"SYSTEM"_s, true, true, false, true));
         QTRY_VERIFY(first->isEnabled());
-        QVERIFY(!first->isChecked());
+        QVERIFY(!first->isOn());
         QVERIFY(second->isEnabled());
         QVERIFY(form->busyKeys().isEmpty());
     }
@@ -529,15 +520,13 @@ private slots:
         f.service.reply("PATCH", u"/notifications/preferences/ANNOUNCEMENT"_s,
                         QJsonObject{{u"detail"_s, u"Sunucu hatası"_s}}, 500);
         showNotificationPreferences(f.inbox(), f.controller().repository());
-        QTRY_VERIFY(
-            f.window.findChild<PreferenceSwitch*>(u"preferenceSwitch-ANNOUNCEMENT:mobile"_s));
-        auto* mobile =
-            findNamed<PreferenceSwitch>(&f.window, u"preferenceSwitch-ANNOUNCEMENT:mobile"_s);
+        QTRY_VERIFY(f.window.findChild<SwitchRow*>(u"preferenceSwitch-ANNOUNCEMENT:mobile"_s));
+        auto* mobile = findNamed<SwitchRow>(&f.window, u"preferenceSwitch-ANNOUNCEMENT:mobile"_s);
         auto* error = findNamed<TenantErrorText>(&f.window, u"preferencesSaveError"_s);
         QTest::mouseClick(mobile, Qt::LeftButton);
         QTRY_COMPARE(error->message(), std::optional(u"Tercih kaydedilemedi."_s));
         QVERIFY(error->isVisible());
-        QVERIFY(mobile->isChecked());
+        QVERIFY(mobile->isOn());
         QVERIFY(mobile->isEnabled());
 
         // The next change clears the message while it is saved.
@@ -545,7 +534,7 @@ private slots:
                         preference(u"ANNOUNCEMENT"_s, true, false));
         QTest::mouseClick(mobile, Qt::LeftButton);
         QCOMPARE(error->message(), std::optional<QString>());
-        QTRY_VERIFY(!mobile->isChecked());
+        QTRY_VERIFY(!mobile->isOn());
         QCOMPARE(error->message(), std::optional<QString>());
     }
 
@@ -563,7 +552,7 @@ private slots:
         f.service.reply("GET", kPreferences, QJsonArray{preference(u"SYSTEM"_s)});
         QTest::mouseClick(findNamed<QAbstractButton>(&f.window, u"preferencesRetryButton"_s),
                           Qt::LeftButton);
-        QTRY_VERIFY(f.window.findChild<PreferenceSwitch*>(u"preferenceSwitch-SYSTEM:web"_s));
+        QTRY_VERIFY(f.window.findChild<SwitchRow*>(u"preferenceSwitch-SYSTEM:web"_s));
         QTRY_VERIFY(f.visible(u"preferenceSwitch-SYSTEM:web"_s));
         QVERIFY(!f.visible(u"preferencesRetryButton"_s));
         QVERIFY(!findNamed<TenantErrorText>(&f.window, u"preferencesSaveError"_s)->message());

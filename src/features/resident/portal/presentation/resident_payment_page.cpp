@@ -148,7 +148,8 @@ void ResidentPaymentPage::redraw()
         m_shownVersion = m_load.version();
         showPayments();
     }
-    m_frame->showLoadState(m_load.isLoading(), m_load.error(), false, m_load.hasLoaded());
+    // No empty state of the frame's: an empty list says so in its own line, below.
+    m_frame->showLoad(m_load);
     // Declaring and asking for an edit need a unit to declare for, not the list: a list that
     // failed to load still lets the resident declare.
     const bool hasUnits = !m_arguments.units.isEmpty();

@@ -21,7 +21,8 @@ ResidentRequestsPage::ResidentRequestsPage(const Arguments& arguments, const Pag
     , m_arguments(arguments)
     , m_context(context)
     , m_repository(arguments.scope, [context] { return context.now(); })
-    , m_load(this, [this] { redraw(); })
+    , m_load(
+          this, [this] { redraw(); }, PageLoad<Requests>::OnFailure::ShowHeld)
 {
     setObjectName(u"residentRequestsPage"_s);
     m_frame =

@@ -104,11 +104,8 @@ void ResidentStatementPage::setArguments(const Arguments& arguments)
         fillPicker();
     if (m_units.isEmpty()) {
         // The statement of a unit the resident has left does not stay on screen.
-        const bool hadStatement = m_selected || m_statementShown;
         m_selected.reset();
-        m_statementShown = false;
-        if (hadStatement)
-            m_load.abandon();
+        m_load.clear();
         redraw();
         return;
     }
@@ -129,7 +126,7 @@ void ResidentStatementPage::chooseUnit(const QString& unitId)
 void ResidentStatementPage::reload()
 {
     if (!m_selected) {
-        m_load.abandon();
+        m_load.clear();
         redraw();
         return;
     }
@@ -160,17 +157,12 @@ void ResidentStatementPage::redraw()
 {
     if (m_load.version() != m_shownVersion) {
         m_shownVersion = m_load.version();
-        m_statementShown = m_load.hasLoaded();
-        if (m_statementShown)
+        if (m_load.hasLoaded())
             showStatement(m_load.value());
     }
-    if (!m_selected) {
-        // Without a unit there is nothing to read: only the header shows, whether the portal's
-        // units are on their way, its load failed or the resident has none.
-        m_frame->showLoadState(false, std::nullopt, false, false);
-        return;
-    }
-    m_frame->showLoadState(m_load.isLoading(), m_load.error(), false, m_statementShown);
+    // Without a unit there is nothing to read (the load is cleared): only the header shows,
+    // whether the portal's units are on their way, its load failed or the resident has none.
+    m_frame->showLoad(m_load);
 }
 
 void ResidentStatementPage::showStatement(const UnitStatementModel& statement)

@@ -44,7 +44,7 @@ public:
     const std::optional<QString>& selectedUnit() const { return m_selected; }
     const PageLoad<UnitStatementModel>& load() const { return m_load; }
     // Whether a statement is on screen.
-    bool showsStatement() const { return m_statementShown; }
+    bool showsStatement() const { return m_load.hasLoaded(); }
     TenantPageFrame* frame() const { return m_frame; }
     // The unit picker; hidden with fewer than two units.
     AppDropdownFormField* picker() const { return m_picker; }
@@ -67,7 +67,6 @@ private:
     QPointer<ResidentPortal> m_portal;
     PageLoad<UnitStatementModel> m_load;
     quint64 m_shownVersion = 0;
-    bool m_statementShown = false;
     TenantPageFrame* m_frame;
     GlassSurface* m_pickerPanel;
     AppDropdownFormField* m_picker;

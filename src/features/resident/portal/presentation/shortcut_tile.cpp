@@ -27,10 +27,13 @@ ShortcutTile::ShortcutTile(const QString& icon, const QString& title, const QStr
     m_title = new TokenLabel(title, TokenLabel::Role::Primary, 15, QFont::Bold, this);
     m_title->setObjectName(u"shortcutTitle"_s);
     column->addWidget(m_title);
-    m_subtitle = makeElidedLabel(
-        subtitle,
-        {.role = TokenLabel::Role::Muted, .size = 12, .name = u"shortcutSubtitle"_s, .lines = 2},
-        this);
+    m_subtitle = makeElidedLabel(subtitle,
+                                 {.role = TokenLabel::Role::Muted,
+                                  .size = 12,
+                                  .name = u"shortcutSubtitle"_s,
+                                  .lines = 2,
+                                  .reserveLines = true},
+                                 this);
     column->addWidget(m_subtitle);
 }
 

@@ -105,10 +105,9 @@ void SystemHealthPage::refresh()
 
 void SystemHealthPage::show()
 {
-    if (!m_health) {
-        m_frame->showLoadState(true, std::nullopt, false, false);
+    // Without the report the frame keeps the spinner it was built with.
+    if (!m_health)
         return;
-    }
     const auto& load = m_health->load();
     if (load.showsData() && load.value() && load.version() != m_shownVersion) {
         m_shownVersion = load.version();

@@ -94,30 +94,25 @@ void SuperAdminOverviewPage::refresh()
 
 void SuperAdminOverviewPage::show()
 {
-    if (!m_tenants) {
-        m_frame->showLoadState(true, std::nullopt, false, false);
+    // Without the list the frame keeps the spinner it was built with.
+    if (!m_tenants)
         return;
-    }
     const auto& load = m_tenants->load();
-    if (!load.showsData() || load.isLoading()) {
-        m_frame->showLoadState(load.isLoading(), load.error(), false, false);
-        return;
+    if (load.showsData() && !load.isLoading()) {
+        const auto figures = PlatformOverviewFigures::of(load.value());
+        if (!figures) {
+            // Totals beyond any real figure: the list is no answer the overview can show.
+            m_frame->showUnusableData(tenantApiMessage(std::make_exception_ptr(
+                DecodeError(u"tenants: the overview totals do not add up"_s))));
+            return;
+        }
+        if (load.version() != m_shownVersion) {
+            m_shownVersion = load.version();
+            m_body->setBody(buildContent(*figures));
+            placePanels();
+        }
     }
-    const auto figures = PlatformOverviewFigures::of(load.value());
-    if (!figures) {
-        // Totals beyond any real figure: the list is no answer the overview can show.
-        m_frame->showLoadState(false,
-                               tenantApiMessage(std::make_exception_ptr(
-                                   DecodeError(u"tenants: the overview totals do not add up"_s))),
-                               false, false);
-        return;
-    }
-    if (load.version() != m_shownVersion) {
-        m_shownVersion = load.version();
-        m_body->setBody(buildContent(*figures));
-        placePanels();
-    }
-    m_frame->showLoadState(false, std::nullopt, false, true);
+    m_frame->showLoad(load);
 }
 
 QWidget* SuperAdminOverviewPage::buildContent(const PlatformOverviewFigures& figures)

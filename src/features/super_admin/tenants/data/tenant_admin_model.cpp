@@ -72,13 +72,20 @@ TenantAdminModel::activePlanForFeeItem(const QString& code) const
     return std::nullopt;
 }
 
-std::optional<FeeItemLedgerModel> TenantAdminModel::ledgerForFeeItem(const QString& code) const
+std::optional<FeeItemLedgerModel>
+TenantAdminModel::ledgerForFeeItem(const QString& code,
+                                   const std::optional<SaleCurrency>& currency) const
 {
+    std::optional<FeeItemLedgerModel> first;
     for (const auto& ledger : feeItemLedgers) {
-        if (ledger.feeItemCode == code)
+        if (ledger.feeItemCode != code)
+            continue;
+        if (!currency || ledger.currency == *currency)
             return ledger;
+        if (!first)
+            first = ledger;
     }
-    return std::nullopt;
+    return first;
 }
 
 QString TenantAdminModel::formatSetupTotal(int digits) const

@@ -69,7 +69,11 @@ struct TenantAdminModel {
     bool isRenewalOverdue(const QDateTime& now) const;
 
     std::optional<InstallmentPlanModel> activePlanForFeeItem(const QString& code) const;
-    std::optional<FeeItemLedgerModel> ledgerForFeeItem(const QString& code) const;
+    // The first ledger of the fee item; with a currency, the first of the item kept in that
+    // currency (a setup sold in two currencies has a ledger of each), else the first.
+    std::optional<FeeItemLedgerModel>
+    ledgerForFeeItem(const QString& code,
+                     const std::optional<SaleCurrency>& currency = std::nullopt) const;
     // The configuration's setup totals, else the stored setup fee in lira.
     QString formatSetupTotal(int digits = 2) const;
     // The remaining one-time debt per currency, else the setup total.

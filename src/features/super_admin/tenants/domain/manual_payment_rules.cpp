@@ -82,9 +82,10 @@ QString initialPaymentType(const TenantAdminModel& tenant, const std::optional<Q
                                                          : kSubscription.toString();
 }
 
-SaleCurrency currencyFor(const TenantAdminModel& tenant, const QString& type)
+SaleCurrency currencyFor(const TenantAdminModel& tenant, const QString& type,
+                         const std::optional<SaleCurrency>& ledgerCurrency)
 {
-    if (const auto ledger = tenant.ledgerForFeeItem(type))
+    if (const auto ledger = tenant.ledgerForFeeItem(type, ledgerCurrency))
         return ledger->currency;
     const WhiteLabelConfigModel config = paymentConfig(tenant);
     if (type == kSetupFee)
@@ -100,7 +101,8 @@ SaleCurrency currencyFor(const TenantAdminModel& tenant, const QString& type)
 }
 
 Money defaultAmountFor(const TenantAdminModel& tenant, const QString& type,
-                       const std::optional<QString>& installmentId)
+                       const std::optional<QString>& installmentId,
+                       const std::optional<SaleCurrency>& ledgerCurrency)
 {
     if (const auto item = paymentInstallment(tenant, installmentId))
         return item->remainingAmount;
@@ -111,7 +113,7 @@ Money defaultAmountFor(const TenantAdminModel& tenant, const QString& type,
         }
     }
     // A ledger with nothing left proposes the item's fee again, one-time or not.
-    if (const auto ledger = tenant.ledgerForFeeItem(type);
+    if (const auto ledger = tenant.ledgerForFeeItem(type, ledgerCurrency);
         ledger && ledger->remainingAmount > Money())
         return ledger->remainingAmount;
     return paymentFee(tenant, type);
@@ -141,7 +143,8 @@ QString periodTextFor(const TenantAdminModel& tenant, const QString& type,
 }
 
 ManualPaymentLimit limitFor(const TenantAdminModel& tenant, const QString& type,
-                            const std::optional<QString>& installmentId)
+                            const std::optional<QString>& installmentId,
+                            const std::optional<SaleCurrency>& ledgerCurrency)
 {
     if (installmentId) {
         if (const auto plan = tenant.activePlanForFeeItem(type)) {
@@ -153,7 +156,7 @@ ManualPaymentLimit limitFor(const TenantAdminModel& tenant, const QString& type,
     }
     // A ledger with nothing left gives a limit of 0, which bounds nothing: a fee item paid in
     // full may still be collected again.
-    if (const auto ledger = tenant.ledgerForFeeItem(type)) {
+    if (const auto ledger = tenant.ledgerForFeeItem(type, ledgerCurrency)) {
         const Money rest = std::max(ledger->remainingAmount, Money());
         return {rest, rest > Money()};
     }
@@ -161,9 +164,10 @@ ManualPaymentLimit limitFor(const TenantAdminModel& tenant, const QString& type,
     return {fee, fee > Money()};
 }
 
-Money planPrincipal(const TenantAdminModel& tenant, const QString& type)
+Money planPrincipal(const TenantAdminModel& tenant, const QString& type,
+                    const std::optional<SaleCurrency>& ledgerCurrency)
 {
-    if (const auto ledger = tenant.ledgerForFeeItem(type);
+    if (const auto ledger = tenant.ledgerForFeeItem(type, ledgerCurrency);
         ledger && ledger->remainingAmount > Money())
         return ledger->remainingAmount;
     if (type == kSetupFee)

@@ -17,6 +17,9 @@ struct ManualPaymentPreset {
     std::optional<QString> paymentType = {};
     std::optional<QString> installmentId = {};
     bool openInstallmentPlanner = false;
+    // The currency of the ledger a fee row collects: a setup sold in two currencies keeps a ledger
+    // of each under one code, and each row's buttons work on their own.
+    std::optional<SaleCurrency> ledgerCurrency = {};
 
     friend bool operator==(const ManualPaymentPreset&, const ManualPaymentPreset&) = default;
 };
@@ -54,16 +57,21 @@ bool isOneTime(const QString& code);
 QList<ManualPaymentTypeOption> paymentTypeOptions(const TenantAdminModel& tenant);
 QString initialPaymentType(const TenantAdminModel& tenant, const std::optional<QString>& preset);
 
-SaleCurrency currencyFor(const TenantAdminModel& tenant, const QString& type);
+// `ledgerCurrency` picks the ledger among those of the item (see ManualPaymentPreset).
+SaleCurrency currencyFor(const TenantAdminModel& tenant, const QString& type,
+                         const std::optional<SaleCurrency>& ledgerCurrency = std::nullopt);
 Money defaultAmountFor(const TenantAdminModel& tenant, const QString& type,
-                       const std::optional<QString>& installmentId = std::nullopt);
+                       const std::optional<QString>& installmentId = std::nullopt,
+                       const std::optional<SaleCurrency>& ledgerCurrency = std::nullopt);
 QString periodTextFor(const TenantAdminModel& tenant, const QString& type,
                       const std::optional<QString>& installmentId, const QDateTime& openedAt);
 
 ManualPaymentLimit limitFor(const TenantAdminModel& tenant, const QString& type,
-                            const std::optional<QString>& installmentId);
+                            const std::optional<QString>& installmentId,
+                            const std::optional<SaleCurrency>& ledgerCurrency = std::nullopt);
 // What a new plan of `type` spreads: the ledger's rest, else the item's fee, else 0.
-Money planPrincipal(const TenantAdminModel& tenant, const QString& type);
+Money planPrincipal(const TenantAdminModel& tenant, const QString& type,
+                    const std::optional<SaleCurrency>& ledgerCurrency = std::nullopt);
 
 // The amount field's rule after the shared one ("Tutar zorunludur"): "Geçerli bir tutar girin"
 // for 0 or less, the limit text when the amount passes a limit above 0 by 2 kuruş or more.

@@ -3,6 +3,7 @@
 #include "features/super_admin/tenants/data/currency_amounts.h"
 #include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
 #include "shared/widgets/glass_surface.h"
+#include "shared/widgets/item_grid.h"
 #include "shared/widgets/token_label_spec.h"
 
 #include <QBoxLayout>
@@ -89,15 +90,23 @@ PaymentHistoryCard::PaymentHistoryCard(const TenantAdminModel& tenant, QWidget* 
         rows->addWidget(empty);
         return;
     }
+    // Rows only for the payments in and near sight of the page that scrolls the card, each after
+    // the divider from the one above, as far apart as the card's rows.
     const int spacing = rows->spacing();
-    auto* list = new QWidget;
+    auto* list = new ItemGrid(spacing);
     list->setObjectName(u"paymentHistoryRows"_s);
-    auto* column = new QVBoxLayout(list);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(spacing);
-    for (qsizetype i = 0; i < payments.size(); ++i)
-        column->addWidget(paymentHistoryRow(payments.at(i), int(i), spacing));
     rows->addWidget(list);
+    list->setItems(
+        {.count = int(payments.size()),
+         .make = [payments, spacing](
+                     int index) { return paymentHistoryRow(payments.at(index), index, spacing); },
+         // What comes and goes in a row: the divider above it and its badges.
+         .kindOf =
+             [payments](int index) {
+                 const ManualPaymentRecordModel& payment = payments.at(index);
+                 return (index == 0 ? 0 : 1) + (payment.isPartial() ? 2 : 0)
+                        + (payment.installmentItemId ? 4 : 0);
+             }});
 }
 
 } // namespace velmora

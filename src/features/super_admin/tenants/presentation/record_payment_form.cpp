@@ -66,6 +66,7 @@ RecordPaymentForm::RecordPaymentForm(const PageContext& context, TenantAdminMode
     , m_context(context)
     , m_tenant(std::move(tenant))
     , m_openedAt(std::move(openedAt))
+    , m_ledgerCurrency(preset.ledgerCurrency)
     , m_plannerOpen(preset.openInstallmentPlanner)
     , m_firstDue(rules::firstDueDate(m_openedAt.date()))
 {
@@ -298,10 +299,12 @@ QWidget* RecordPaymentForm::buildPlanner()
 
 void RecordPaymentForm::setPaymentType(const QString& type)
 {
+    if (type != m_type)
+        m_ledgerCurrency.reset();
     m_type = type;
     m_installment.reset();
     m_typeField->setValue(std::optional(type));
-    m_currency = rules::currencyFor(m_tenant, type);
+    m_currency = rules::currencyFor(m_tenant, type, m_ledgerCurrency);
     m_currencyField->clear();
     m_currencyField->addOption(console_labels::label(m_currency), m_currency.wireValue());
     m_currencyField->setCurrentIndex(0);
@@ -339,7 +342,7 @@ void RecordPaymentForm::fillInstallments()
 void RecordPaymentForm::rewriteAmountAndPeriod()
 {
     m_amount->setText(InputRules::formatCurrencyForEditing(
-        rules::defaultAmountFor(m_tenant, m_type, m_installment)));
+        rules::defaultAmountFor(m_tenant, m_type, m_installment, m_ledgerCurrency)));
     m_period->setText(rules::periodTextFor(m_tenant, m_type, m_installment, m_openedAt));
     update();
 }
@@ -354,7 +357,7 @@ RecordPaymentForm::~RecordPaymentForm()
 
 ManualPaymentLimit RecordPaymentForm::limit() const
 {
-    return rules::limitFor(m_tenant, m_type, m_installment);
+    return rules::limitFor(m_tenant, m_type, m_installment, m_ledgerCurrency);
 }
 
 void RecordPaymentForm::update()
@@ -393,7 +396,7 @@ void RecordPaymentForm::updateLedgerSummary()
             widget->deleteLater();
         delete item;
     }
-    const auto ledger = m_tenant.ledgerForFeeItem(m_type);
+    const auto ledger = m_tenant.ledgerForFeeItem(m_type, m_ledgerCurrency);
     m_ledgerHost->setVisible(ledger.has_value());
     if (!ledger)
         return;
@@ -446,7 +449,7 @@ InstallmentPreviewInput RecordPaymentForm::previewInput() const
             : 0.0;
     return {.feeItemCode = m_type,
             .currency = m_currency,
-            .principal = rules::planPrincipal(m_tenant, m_type),
+            .principal = rules::planPrincipal(m_tenant, m_type, m_ledgerCurrency),
             .interestRatePercent = rate,
             .interestMethod = m_withInterest
                                   ? InterestMethod::fromString(m_interestMethod->value<QString>())

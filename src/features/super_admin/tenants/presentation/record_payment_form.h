@@ -71,6 +71,8 @@ private:
     QDateTime m_openedAt;
     QString m_type;
     std::optional<QString> m_installment;
+    // The ledger a fee row named, while its payment type stays chosen.
+    std::optional<SaleCurrency> m_ledgerCurrency;
     SaleCurrency m_currency;
     bool m_plannerOpen = false;
     bool m_withInterest = false;

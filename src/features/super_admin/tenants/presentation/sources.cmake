@@ -8,6 +8,11 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/tenant_detail_page.h ${AREA_DIR}/tenant_detail_page.cpp
   ${AREA_DIR}/white_label_config_form.h ${AREA_DIR}/white_label_config_form.cpp
   ${AREA_DIR}/white_label_fee_card.h ${AREA_DIR}/white_label_fee_card.cpp
+  ${AREA_DIR}/white_label_media_edit_dialog.h ${AREA_DIR}/white_label_media_edit_dialog.cpp
+  ${AREA_DIR}/white_label_media_parts.h ${AREA_DIR}/white_label_media_parts.cpp
+  ${AREA_DIR}/white_label_media_preview_dialog.h ${AREA_DIR}/white_label_media_preview_dialog.cpp
+  ${AREA_DIR}/white_label_media_row.h ${AREA_DIR}/white_label_media_row.cpp
   ${AREA_DIR}/white_label_media_section.h ${AREA_DIR}/white_label_media_section.cpp
   ${AREA_DIR}/white_label_service_item.h ${AREA_DIR}/white_label_service_item.cpp
+  ${AREA_DIR}/white_label_upload_queue_panel.h ${AREA_DIR}/white_label_upload_queue_panel.cpp
 )

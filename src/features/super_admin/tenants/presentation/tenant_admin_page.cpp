@@ -196,10 +196,9 @@ void TenantAdminPage::show()
         return;
     }
     m_stack->setCurrentWidget(m_frame);
-    if (!m_tenants) {
-        m_frame->showLoadState(true, std::nullopt, false, false);
+    // Without the list the frame keeps the spinner it was built with.
+    if (!m_tenants)
         return;
-    }
     const auto& load = m_tenants->load();
     if (load.showsData() && load.version() != m_shownVersion) {
         m_shownVersion = load.version();
@@ -207,7 +206,7 @@ void TenantAdminPage::show()
         renderGrid();
     }
     // An empty list shows its figures at 0 and the no-result line.
-    m_frame->showLoadState(load.isLoading(), load.error(), false, load.showsData());
+    m_frame->showLoad(load);
 }
 
 void TenantAdminPage::renderFigures()

@@ -255,14 +255,17 @@ void WhiteLabelFeeCard::addLedgers(QBoxLayout* rows, const TenantAdminModel& ten
         if (!ledger.isRecurringMonthly && owed && manual_payment_rules::isOneTime(code))
             top->addWidget(feeCardButton(
                 u"Taksitlendir"_s, u"calendar_month"_s, u"open_installment_btn_"_s + code,
-                ActionButton::Look::Text, [this, code] {
-                    emit paymentRequested({.paymentType = code, .openInstallmentPlanner = true});
+                ActionButton::Look::Text, [this, code, currency = ledger.currency] {
+                    emit paymentRequested({.paymentType = code,
+                                           .openInstallmentPlanner = true,
+                                           .ledgerCurrency = currency});
                 }));
         if (owed)
-            top->addWidget(
-                feeCardButton(u"Tahsil Et"_s, u"payments"_s, u"collect_fee_btn_"_s + code,
-                              ActionButton::Look::Outlined,
-                              [this, code] { emit paymentRequested({.paymentType = code}); }));
+            top->addWidget(feeCardButton(
+                u"Tahsil Et"_s, u"payments"_s, u"collect_fee_btn_"_s + code,
+                ActionButton::Look::Outlined, [this, code, currency = ledger.currency] {
+                    emit paymentRequested({.paymentType = code, .ledgerCurrency = currency});
+                }));
         column->addLayout(top);
         auto* figures = new QWidget;
         auto* wrap = new WrapLayout(14);

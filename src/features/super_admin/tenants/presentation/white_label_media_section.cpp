@@ -9,30 +9,27 @@
 #include "features/super_admin/tenants/data/tenant_admin_repository.h"
 #include "features/super_admin/tenants/domain/console_labels.h"
 #include "features/super_admin/tenants/domain/white_label_media_rules.h"
-#include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
+#include "features/super_admin/tenants/presentation/white_label_media_edit_dialog.h"
+#include "features/super_admin/tenants/presentation/white_label_media_parts.h"
+#include "features/super_admin/tenants/presentation/white_label_media_preview_dialog.h"
+#include "features/super_admin/tenants/presentation/white_label_media_row.h"
+#include "features/super_admin/tenants/presentation/white_label_upload_queue_panel.h"
 #include "features/super_admin/workspace/presentation/kit/console_icon.h"
 #include "features/super_admin/workspace/presentation/kit/console_palette.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/forms/input_rules.h"
-#include "shared/kit/form_submission.h"
 #include "shared/kit/status_chip.h"
-#include "shared/kit/tint_box.h"
-#include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"
-#include "shared/widgets/app_dropdown_form_field.h"
-#include "shared/widgets/app_modal.h"
-#include "shared/widgets/app_text_field.h"
+#include "shared/widgets/item_grid.h"
 #include "shared/widgets/progress_spinner.h"
-#include "shared/widgets/secure_document_viewer.h"
 #include "shared/widgets/sideways_scroll_row.h"
-#include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/token_label_spec.h"
 #include "shared/widgets/wrap_layout.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QFrame>
-#include <QPlainTextEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -47,47 +44,6 @@ const QStringList kMediaPickExtensions{
     u"png"_s,  u"jpg"_s,   u"jpeg"_s, u"webp"_s, u"svg"_s, u"ico"_s, u"ttf"_s, u"otf"_s,
     u"woff"_s, u"woff2"_s, u"css"_s,  u"json"_s, u"pdf"_s, u"txt"_s, u"md"_s,  u"zip"_s};
 
-QString mediaQuoted(const QString& text)
-{
-    return u'"' + text + u'"';
-}
-
-QString mediaCategoryText(WhiteLabelMediaCategory category)
-{
-    return console_labels::emoji(category) + u' ' + console_labels::label(category);
-}
-
-QFrame* mediaTinted(const QString& name, const QColor& color, qreal opacity = 0.08)
-{
-    auto* box = new TintBox(TintBox::Tint{withOpacity(color, opacity), withOpacity(color, 0.30)});
-    box->setObjectName(name);
-    return box;
-}
-
-QFrame* mediaDivider()
-{
-    auto* line = console_card::divider();
-    line->setObjectName(u"mediaDivider"_s);
-    return line;
-}
-
-// An icon button of a row, in the neutral slate, or in `tone` for an action whose colour says
-// what it does (a removal in red): so that the removal stands apart from the others in both
-// themes.
-ActionButton* mediaIconButton(const QString& icon, const QString& tip, const QString& name,
-                              std::function<void()> action,
-                              QColor tone = QColor::fromRgba(palette::kSlate))
-{
-    auto* button = new ActionButton({}, std::move(action));
-    button->setObjectName(name);
-    button->setIconName(icon);
-    button->setLook(ActionButton::Look::Text);
-    button->setTone(tone);
-    button->setToolTip(tip);
-    button->setAccessibleName(tip);
-    return button;
-}
-
 } // namespace
 
 WhiteLabelMediaSection::WhiteLabelMediaSection(const QString& tenantId, const PageContext& context,
@@ -101,6 +57,23 @@ WhiteLabelMediaSection::WhiteLabelMediaSection(const QString& tenantId, const Pa
           PageLoad<QList<WhiteLabelMediaItemModel>>::OnFailure::DropData)
 {
     setObjectName(u"whiteLabelMediaSection"_s);
+    auto* content = new QWidget;
+    m_column = new QVBoxLayout(content);
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setSpacing(16);
+    m_loading = new QWidget;
+    auto* spinnerColumn = new QVBoxLayout(m_loading);
+    auto* spinner = new ProgressSpinner;
+    spinner->setObjectName(u"mediaLoading"_s);
+    spinnerColumn->addWidget(spinner, 0, Qt::AlignCenter);
+    m_column->addWidget(m_loading);
+    // Rows only for the files in and near sight of the page that scrolls the section, each after
+    // the divider from the one above.
+    m_rows = new ItemGrid(8);
+    m_rows->setObjectName(u"mediaList"_s);
+    m_rows->hide();
+    m_column->addWidget(m_rows);
+    setContent(content);
     if (m_reloadPage)
         rebuild(); // the page hands its load over
     else
@@ -234,80 +207,15 @@ void WhiteLabelMediaSection::submitUploadQueue()
 
 void WhiteLabelMediaSection::openEditMediaModal(const WhiteLabelMediaItemModel& item)
 {
-    QList<WhiteLabelMediaCategory> options;
-    for (const auto& category : WhiteLabelMediaCategory::values()) {
-        if (category.supportsExtension(item.fileExtension))
-            options.append(category);
-    }
-    if (!options.contains(item.category))
-        options.prepend(item.category);
-
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
-    auto* category = new AppDropdownFormField(u"Medya Kategorisi *"_s);
-    category->setObjectName(u"mediaEditCategory"_s);
-    for (const auto& option : options)
-        category->addItem(mediaCategoryText(option), int(option.value()));
-    category->setCurrentIndex(int(options.indexOf(item.category)));
-    auto* title = new AppTextField({.label = u"Medya Başlığı *"_s, .required = true});
-    title->setObjectName(u"mediaEditTitle"_s);
-    title->setText(item.title);
-    auto* description = new AppTextField({.label = u"Açıklama / Not"_s});
-    description->setObjectName(u"mediaEditDescription"_s);
-    description->setText(item.description.value_or(QString()));
-    auto* notice = mediaTinted(u"mediaEditNotice"_s, QColor::fromRgba(palette::kOrange), 0.12);
-    auto* noticeLayout = new QHBoxLayout(notice);
-    auto* noticeText = makeTokenLabel(
-        u"Bu dosya şu anda White-label yapılandırmasına bağlı. Kategorisi değiştirildiğinde mevcut "
-        "yuva bağlantısı otomatik kaldırılır."_s,
-        {.role = TokenLabel::Role::Primary, .size = 12});
-    noticeText->setWordWrap(true);
-    noticeLayout->addWidget(noticeText);
-    notice->setVisible(false);
-    connect(category, &QComboBox::currentIndexChanged, notice, [notice, category, item](int) {
-        notice->setVisible(item.isBound
-                           && category->currentData().toInt() != int(item.category.value()));
-    });
-    column->addWidget(category);
-    column->addWidget(title);
-    column->addWidget(description);
-    column->addWidget(notice);
-
-    // The answers are read at the press, while the fields exist; the section sends the change.
-    using Edit = std::tuple<int, QString, QString>;
-    auto* footer = new FormSubmission(
-        body,
-        {.submitButton = new ActionButton(u"Değişiklikleri Kaydet"_s),
-         .cancelName = u"mediaEditCancel"_s,
-         .submitName = u"mediaEditSave"_s},
-        [category, title, description] {
-            return FormSubmission::answer(
-                Edit{category->currentData().toInt(), title->text(), description->text()});
-        });
     whenDone(
-        AppModal::show<Edit>(this, {.icon = u"edit"_s,
-                                    .title = u"Medya Kategorisi & Başlığını Düzenle"_s,
-                                    .subtitle = u"%1 (%2) kaydının kategori ve açıklama "
-                                                "bilgilerini güncelleyin."_s.arg(
-                                                    item.originalFilename,
-                                                    console_labels::mediaSize(item.sizeBytes)),
-                                    .body = body,
-                                    .actions = footer->actions(),
-                                    .maxWidth = 560}),
-        this,
-        [this, item](const std::optional<Edit>& chosen) {
-            if (!chosen)
-                return;
-            const auto& [categoryValue, titleText, descriptionText] = *chosen;
-            if (InputRules::isBlank(titleText))
+        showWhiteLabelMediaEditDialog(this, item), this,
+        [this, item](const std::optional<WhiteLabelMediaEdit>& edit) {
+            if (!edit || InputRules::isBlank(edit->title))
                 return;
             whenDone(
                 TenantAdminRepository(m_context.client(), m_context.clock())
-                    .updateWhiteLabelMedia(m_tenantId, item.id,
-                                           WhiteLabelMediaCategoryValue(categoryValue), titleText,
-                                           descriptionText),
+                    .updateWhiteLabelMedia(m_tenantId, item.id, edit->category, edit->title,
+                                           edit->description),
                 this,
                 [this](WhiteLabelMediaItemModel) {
                     refreshMediaOnly();
@@ -326,7 +234,7 @@ void WhiteLabelMediaSection::deleteMedia(const WhiteLabelMediaItemModel& item)
                       {.icon = u"delete"_s,
                        .title = u"White-Label Medyasını Kaldır"_s,
                        .subtitle = u"%1 (%2) kaydını silmek istediğinize emin misiniz?"_s.arg(
-                           mediaQuoted(item.title), item.originalFilename),
+                           media_parts::quoted(item.title), item.originalFilename),
                        .text = item.isBound ? u"Bu dosya şu anda White-label yapılandırmasına "
                                               "bağlıdır. Silindiğinde ilgili yapılandırma "
                                               "bağlantısı da otomatik olarak kaldırılacaktır."_s
@@ -348,7 +256,7 @@ void WhiteLabelMediaSection::deleteMedia(const WhiteLabelMediaItemModel& item)
                 this,
                 [this, item] {
                     refreshMediaOnly();
-                    m_context.showSnack(mediaQuoted(item.title) + u" silindi."_s,
+                    m_context.showSnack(media_parts::quoted(item.title) + u" silindi."_s,
                                         {.kind = SnackBarKind::Success});
                 },
                 [this](std::exception_ptr error) { failed(u"Medya silinemedi: "_s, error); });
@@ -374,7 +282,7 @@ void WhiteLabelMediaSection::downloadMedia(const WhiteLabelMediaItemModel& item)
                     if (!saved)
                         return;
                     m_context.showSnack(u"%1 (%2 bayt) güvenli oturum üzerinden indirildi."_s
-                                            .arg(mediaQuoted(item.originalFilename))
+                                            .arg(media_parts::quoted(item.originalFilename))
                                             .arg(size),
                                         {.kind = SnackBarKind::Success});
                 },
@@ -390,72 +298,9 @@ void WhiteLabelMediaSection::previewMedia(const WhiteLabelMediaItemModel& item)
             .fetchWhiteLabelMediaBytes(item.id, m_tenantId, false),
         this,
         [this, item](QByteArray bytes) {
-            const auto preview = white_label_media_rules::previewOf(item, bytes);
-            using Kind = white_label_media_rules::MediaPreview::Kind;
-            const auto pdfViews = m_context.find<PdfViewFactory>();
-            if ((preview.kind == Kind::Image || preview.kind == Kind::Pdf) && pdfViews) {
-                const SecureDocumentData document{bytes, preview.contentType};
-                showSecureDocumentViewer(
-                    this, *pdfViews, [document] { return QtFuture::makeReadyFuture(document); },
-                    console_labels::label(item.category) + u" · "_s + item.title);
-                return;
-            }
-            showPreviewInfo(item, bytes);
+            showWhiteLabelMediaPreview(this, m_context.find<PdfViewFactory>().get(), item, bytes);
         },
         [this](std::exception_ptr error) { failed(u"Medya önizlemesi açılamadı: "_s, error); });
-}
-
-void WhiteLabelMediaSection::showPreviewInfo(const WhiteLabelMediaItemModel& item,
-                                             const QByteArray& bytes)
-{
-    const auto preview = white_label_media_rules::previewOf(item, bytes);
-    auto* body = new QWidget;
-    body->setObjectName(u"mediaPreviewInfo"_s);
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
-    auto* box = mediaTinted(u"mediaPreviewHash"_s, QColor::fromRgba(palette::kPurple));
-    auto* boxLayout = new QVBoxLayout(box);
-    auto* hash =
-        makeTokenLabel(u"SHA-256: "_s + item.sha256
-                           + u"\nGüvenlik Politikası: Özel kurulum ve stil dosyaları otomatik "
-                             "çalıştırılmaz."_s,
-                       {.role = TokenLabel::Role::Primary, .size = 12});
-    hash->setFont(QFont(u"monospace"_s));
-    hash->setWordWrap(true);
-    hash->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    boxLayout->addWidget(hash);
-    column->addWidget(box);
-    if (preview.kind == white_label_media_rules::MediaPreview::Kind::Text) {
-        // Plain text only: the source is never rendered.
-        auto* text = new QPlainTextEdit;
-        text->setObjectName(u"mediaPreviewText"_s);
-        text->setReadOnly(true);
-        text->setPlainText(preview.text);
-        text->setFont(QFont(u"monospace"_s));
-        text->setMaximumHeight(280);
-        column->addWidget(text);
-    } else {
-        auto* count =
-            makeTokenLabel(u"İkili (binary) varlık doğrulandı (%1 bayt). İndir butonu ile "
-                           "dosyayı yerel ortamınıza kaydedebilirsiniz."_s.arg(preview.byteCount),
-                           {.role = TokenLabel::Role::Secondary,
-                            .size = 13,
-                            .weight = QFont::Normal,
-                            .name = u"mediaPreviewBytes"_s});
-        count->setWordWrap(true);
-        column->addWidget(count);
-    }
-    auto* close = new ActionButton(u"Kapat"_s);
-    close->setOnPressed([close] { AppModal::dismiss(close); });
-    AppModal::show<bool>(
-        this, {.icon = u"visibility"_s,
-               .title = console_labels::emoji(item.category) + u' ' + item.title,
-               .subtitle = u"%1 · %2 · %3"_s.arg(item.originalFilename, item.contentType,
-                                                 console_labels::mediaSize(item.sizeBytes)),
-               .body = body,
-               .actions = {close},
-               .maxWidth = 640});
 }
 
 void WhiteLabelMediaSection::bindOrUnbindMedia(const WhiteLabelMediaItemModel& item)
@@ -468,11 +313,12 @@ void WhiteLabelMediaSection::bindOrUnbindMedia(const WhiteLabelMediaItemModel& i
         this,
         [this, item, unbinding](TenantAdminModel) {
             refreshMediaOnly();
-            m_context.showSnack(
-                unbinding ? mediaQuoted(item.title) + u" White-label yapılandırmasından ayrıldı."_s
-                          : u"%1 (%2) White-label yapılandırmasına bağlandı."_s.arg(
-                              mediaQuoted(item.title), console_labels::label(item.category)),
-                {.kind = SnackBarKind::Success});
+            m_context.showSnack(unbinding ? media_parts::quoted(item.title)
+                                                + u" White-label yapılandırmasından ayrıldı."_s
+                                          : u"%1 (%2) White-label yapılandırmasına bağlandı."_s.arg(
+                                              media_parts::quoted(item.title),
+                                              console_labels::label(item.category)),
+                                {.kind = SnackBarKind::Success});
         },
         [this](std::exception_ptr error) {
             failed(u"Yapılandırma bağlantısı güncellenemedi: "_s, error);
@@ -481,13 +327,30 @@ void WhiteLabelMediaSection::bindOrUnbindMedia(const WhiteLabelMediaItemModel& i
 
 void WhiteLabelMediaSection::rebuild()
 {
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
+    QWidget* top = buildTop();
+    // The replaced part goes later (a button of it may be running this); until then it is
+    // hidden so that the two never stand together.
+    holdFocusFrom(m_top);
+    if (m_top) {
+        m_top->hide();
+        m_top->deleteLater();
+    }
+    m_top = top;
+    m_column->insertWidget(0, top);
+    top->show();
+    showList();
+    emit rebuilt();
+}
+
+QWidget* WhiteLabelMediaSection::buildTop()
+{
+    auto* top = new QWidget;
+    auto* column = new QVBoxLayout(top);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
     column->addWidget(buildHeader());
 
-    auto* notice = mediaTinted(u"mediaNotice"_s, QColor::fromRgba(palette::kPurple));
+    auto* notice = media_parts::tinted(u"mediaNotice"_s, QColor::fromRgba(palette::kPurple));
     auto* noticeRow = new QHBoxLayout(notice);
     noticeRow->addWidget(consoleIcon(u"shield"_s, QColor::fromRgba(palette::kPurple), 20), 0,
                          Qt::AlignTop);
@@ -504,16 +367,9 @@ void WhiteLabelMediaSection::rebuild()
     column->addWidget(buildSlots());
     if (!m_queue.isEmpty())
         column->addWidget(buildQueue());
-    column->addWidget(mediaDivider());
+    column->addWidget(media_parts::divider());
     column->addWidget(buildChips());
-    column->addWidget(buildList());
-    // The replaced content goes later (a button of it may be running this); until then it is
-    // hidden so that the two never stand together.
-    if (QWidget* old = this->content())
-        old->hide();
-    setContent(content);
-    content->show();
-    emit rebuilt();
+    return top;
 }
 
 QWidget* WhiteLabelMediaSection::buildHeader()
@@ -573,15 +429,15 @@ QWidget* WhiteLabelMediaSection::buildSlots()
             }
         }
         const QString name = u"wl_slot_"_s + category.wireValue();
-        auto* tile =
-            mediaTinted(name, QColor::fromRgba(asset ? palette::kGreen : palette::kCoolGrey),
-                        asset ? 0.10 : 0.04);
+        auto* tile = media_parts::tinted(
+            name, QColor::fromRgba(asset ? palette::kGreen : palette::kCoolGrey),
+            asset ? 0.10 : 0.04);
         tile->setFixedWidth(kMediaTileWidth);
         auto* tileColumn = new QVBoxLayout(tile);
         tileColumn->setContentsMargins(12, 10, 12, 10);
         auto* top = new QHBoxLayout;
         auto* label = makeTokenLabel(
-            mediaCategoryText(category),
+            media_parts::categoryText(category),
             {.role = TokenLabel::Role::Primary, .size = 13, .weight = QFont::DemiBold});
         label->setMinimumWidth(0);
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -600,7 +456,7 @@ QWidget* WhiteLabelMediaSection::buildSlots()
                      .name = name + u"Detail"_s});
         detailLabel->setWordWrap(true);
         tileColumn->addWidget(detailLabel);
-        tile->setAccessibleName(mediaCategoryText(category) + u": "_s
+        tile->setAccessibleName(media_parts::categoryText(category) + u": "_s
                                 + (asset ? u"Bağlı, "_s + detail : detail));
         wrap->addWidget(tile);
     }
@@ -610,99 +466,39 @@ QWidget* WhiteLabelMediaSection::buildSlots()
 
 QWidget* WhiteLabelMediaSection::buildQueue()
 {
-    auto* panel = mediaTinted(u"mediaQueue"_s, QColor::fromRgba(palette::kDarkGreen), 0.06);
-    auto* column = new QVBoxLayout(panel);
-    column->setContentsMargins(14, 12, 14, 12);
-    column->setSpacing(10);
-    auto* head = new QWidget;
-    auto* wrap = new WrapLayout(10, Qt::AlignLeft);
-    head->setLayout(wrap);
-    wrap->addWidget(makeTokenLabel(u"📤 Yükleme Kuyruğu (%1 Dosya Seçildi)"_s.arg(m_queue.size()),
-                                   {.role = TokenLabel::Role::Primary,
-                                    .size = 14,
-                                    .weight = QFont::Bold,
-                                    .name = u"mediaQueueTitle"_s}));
-    auto* clear = new TextButton(u"Kuyruğu Temizle"_s);
-    clear->setObjectName(u"mediaQueueClear"_s);
-    clear->setEnabled(!m_uploading);
-    connect(clear, &QAbstractButton::clicked, this, [this] {
-        if (m_uploading)
-            return;
-        m_queue.clear();
-        rebuild();
-    });
-    wrap->addWidget(clear);
-    auto* upload = new ActionButton(
-        m_uploading ? u"Yükleniyor..."_s : u"Seçili Dosyaları Yükle (%1)"_s.arg(m_queue.size()),
-        [this] { submitUploadQueue(); });
-    upload->setObjectName(u"wl_upload_submit_btn"_s);
-    upload->setIconName(u"cloud_upload"_s);
-    upload->setFillColor(QColor::fromRgba(palette::kDarkGreen));
-    upload->setLoading(m_uploading);
-    upload->setEnabled(!m_uploading);
-    wrap->addWidget(upload);
-    column->addWidget(head);
-
-    for (qsizetype index = 0; index < m_queue.size(); ++index) {
-        WhiteLabelUploadDraft& draft = m_queue[index];
-        if (index > 0)
-            column->addWidget(mediaDivider());
-        auto* row = new QWidget;
-        row->setObjectName(u"mediaQueueRow"_s);
-        auto* rowWrap = new WrapLayout(10, Qt::AlignLeft);
-        row->setLayout(rowWrap);
-        auto* names = new QWidget;
-        auto* namesColumn = new QVBoxLayout(names);
-        namesColumn->setContentsMargins(0, 0, 0, 0);
-        namesColumn->addWidget(
-            makeTokenLabel(draft.fileName,
-                           {.role = TokenLabel::Role::Primary, .size = 13, .weight = QFont::Bold}));
-        namesColumn->addWidget(makeTokenLabel(draft.extension().toUpper() + u" · "_s
-                                                  + console_labels::mediaSize(draft.bytes.size()),
-                                              {.role = TokenLabel::Role::Muted, .size = 12}));
-        names->setMinimumWidth(200);
-        rowWrap->addWidget(names);
-
+    // Each file offers the categories that take its extension, its own among them.
+    for (WhiteLabelUploadDraft& draft : m_queue) {
         const auto options = white_label_media_rules::categoryOptions(draft.extension());
         if (!options.contains(draft.category))
             draft.category = options.first();
-        auto* category = new AppDropdownFormField(u"Kategori"_s);
-        category->setObjectName(u"mediaQueueCategory"_s);
-        for (const auto& option : options)
-            category->addItem(mediaCategoryText(option), int(option.value()));
-        category->setCurrentIndex(int(options.indexOf(draft.category)));
-        category->setMinimumWidth(200);
-        connect(category, &QComboBox::currentIndexChanged, this, [this, index, category](int) {
-            if (index < m_queue.size())
-                m_queue[index].category =
-                    WhiteLabelMediaCategoryValue(category->currentData().toInt());
-        });
-        rowWrap->addWidget(category);
-
-        auto* title = new AppTextField({.label = u"Başlık"_s});
-        title->setObjectName(u"mediaQueueTitleField"_s);
-        title->setText(draft.title);
-        title->setMinimumWidth(200);
-        connect(title, &AppTextField::changed, this, [this, index](const QString& text) {
-            if (index < m_queue.size())
-                m_queue[index].title = text;
-        });
-        rowWrap->addWidget(title);
-
-        auto* remove = mediaIconButton(
-            u"close"_s, u"Kuyruktan Çıkar"_s, u"mediaQueueRemove"_s,
-            [this, index] {
-                if (m_uploading || index >= m_queue.size())
-                    return;
-                m_queue.removeAt(index);
-                rebuild();
-            },
-            QColor::fromRgba(palette::kRed));
-        remove->setEnabled(!m_uploading);
-        rowWrap->addWidget(remove);
-        column->addWidget(row);
     }
-    return panel;
+    return whiteLabelUploadQueuePanel(
+        m_queue, m_uploading,
+        {.clear =
+             [this] {
+                 if (m_uploading)
+                     return;
+                 m_queue.clear();
+                 rebuild();
+             },
+         .upload = [this] { submitUploadQueue(); },
+         .remove =
+             [this](qsizetype index) {
+                 if (m_uploading || index >= m_queue.size())
+                     return;
+                 m_queue.removeAt(index);
+                 rebuild();
+             },
+         .chooseCategory =
+             [this](qsizetype index, WhiteLabelMediaCategory category) {
+                 if (index < m_queue.size())
+                     m_queue[index].category = category;
+             },
+         .editTitle =
+             [this](qsizetype index, const QString& title) {
+                 if (index < m_queue.size())
+                     m_queue[index].title = title;
+             }});
 }
 
 QWidget* WhiteLabelMediaSection::buildChips()
@@ -727,7 +523,7 @@ QWidget* WhiteLabelMediaSection::buildChips()
                                          [&category](const WhiteLabelMediaItemModel& item) {
                                              return item.category == category;
                                          });
-        chip(u"%1 (%2)"_s.arg(mediaCategoryText(category)).arg(count), m_filter == category,
+        chip(u"%1 (%2)"_s.arg(media_parts::categoryText(category)).arg(count), m_filter == category,
              category, u"mediaChip_"_s + category.wireValue());
     }
     row->addStretch(1);
@@ -737,31 +533,42 @@ QWidget* WhiteLabelMediaSection::buildChips()
     return chips;
 }
 
-QWidget* WhiteLabelMediaSection::buildList()
+WhiteLabelMediaRowActions WhiteLabelMediaSection::rowActions()
 {
+    return {.bindOrUnbind = [this](const auto& item) { bindOrUnbindMedia(item); },
+            .preview = [this](const auto& item) { previewMedia(item); },
+            .download = [this](const auto& item) { downloadMedia(item); },
+            .edit = [this](const auto& item) { openEditMediaModal(item); },
+            .remove = [this](const auto& item) { deleteMedia(item); }};
+}
+
+void WhiteLabelMediaSection::showList()
+{
+    const QList<WhiteLabelMediaItemModel> shown =
+        isLoading() ? QList<WhiteLabelMediaItemModel>() : shownMedia();
     if (isLoading()) {
-        auto* spinnerHost = new QWidget;
-        auto* layout = new QVBoxLayout(spinnerHost);
-        auto* spinner = new ProgressSpinner;
-        spinner->setObjectName(u"mediaLoading"_s);
-        layout->addWidget(spinner, 0, Qt::AlignCenter);
         // A reload keeps the list's room, so the page around it neither shrinks nor scrolls.
-        if (m_list)
-            spinnerHost->setMinimumHeight(m_list->height());
-        m_list = spinnerHost;
-        return spinnerHost;
+        QWidget* before = !m_rows->isHidden() ? m_rows : m_empty.data();
+        if (before && !before->isHidden())
+            m_loading->setMinimumHeight(before->height());
+    } else {
+        m_loading->setMinimumHeight(0);
     }
-    const auto shown = shownMedia();
-    if (shown.isEmpty()) {
-        auto* box = mediaTinted(u"mediaEmpty"_s, QColor::fromRgba(palette::kCoolGrey), 0.05);
-        m_list = box;
+    m_loading->setVisible(isLoading());
+    if (m_empty) {
+        m_empty->hide();
+        m_empty->deleteLater();
+    }
+    if (!isLoading() && shown.isEmpty()) {
+        auto* box =
+            media_parts::tinted(u"mediaEmpty"_s, QColor::fromRgba(palette::kCoolGrey), 0.05);
         auto* layout = new QVBoxLayout(box);
         layout->setContentsMargins(16, 20, 16, 20);
         layout->addWidget(consoleIcon(u"folder_open"_s, QColor::fromRgba(palette::kCoolGrey), 32),
                           0, Qt::AlignHCenter);
         auto* text = makeTokenLabel(
             m_filter ? u"%1 kategorisinde yüklü dosya bulunmuyor."_s.arg(
-                mediaQuoted(console_labels::label(*m_filter)))
+                media_parts::quoted(console_labels::label(*m_filter)))
                      : u"Bu firma için henüz White-label kurumsal medya veya kurulum dosyası "
                        "yüklenmemiş."_s,
             {.role = TokenLabel::Role::Muted,
@@ -771,111 +578,53 @@ QWidget* WhiteLabelMediaSection::buildList()
         text->setWordWrap(true);
         text->setAlignment(Qt::AlignCenter);
         layout->addWidget(text);
-        return box;
+        m_empty = box;
+        m_column->insertWidget(m_column->indexOf(m_rows), box);
+        box->show();
     }
-    // Every row is built: a bind or an unbind reads the list again in place, and the rows the
-    // page had scrolled past must keep the heights they had, or what is in sight would move.
-    auto* host = new QWidget;
-    host->setObjectName(u"mediaList"_s);
-    m_list = host;
-    auto* column = new QVBoxLayout(host);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-        if (i > 0)
-            column->addWidget(mediaDivider());
-        column->addWidget(buildRow(shown.at(i)));
+    if (shown.isEmpty()) {
+        // Hidden while the list loads, it keeps what it measured for the rows that come back.
+        holdFocusFrom(m_rows);
+        m_rows->hide();
+        return;
     }
-    return host;
+    // The same files as before keep the heights they stood at: rows the page had scrolled past
+    // stay as high as they were, so what is in sight stays where it was.
+    m_rows->setItems({.count = int(shown.size()),
+                      .make = [this, shown](int index) -> QWidget* {
+                          QWidget* row = whiteLabelMediaRow(shown.at(index), rowActions());
+                          if (index == 0)
+                              return row;
+                          auto* item = new QWidget;
+                          auto* column = new QVBoxLayout(item);
+                          column->setContentsMargins(0, 0, 0, 0);
+                          column->setSpacing(8);
+                          column->addWidget(media_parts::divider());
+                          column->addWidget(row);
+                          return item;
+                      },
+                      // What comes and goes in a row: the divider above it and the description.
+                      .kindOf =
+                          [shown](int index) {
+                              const auto& description = shown.at(index).description;
+                              const bool described =
+                                  description && !description->trimmed().isEmpty();
+                              return (index == 0 ? 0 : 1) + (described ? 2 : 0);
+                          },
+                      .keyOf = [shown](int index) { return shown.at(index).id; }});
+    m_rows->show();
+    // The rows take back the focus the section held for them while the list loaded.
+    if (hasFocus())
+        m_rows->setFocus(Qt::OtherFocusReason);
 }
 
-QWidget* WhiteLabelMediaSection::buildRow(const WhiteLabelMediaItemModel& item)
+void WhiteLabelMediaSection::holdFocusFrom(QWidget* leaving)
 {
-    const QString name = u"wl_media_item_"_s + item.id;
-    auto* row =
-        mediaTinted(name, QColor::fromRgba(item.isBound ? palette::kGreen : palette::kCoolGrey),
-                    item.isBound ? 0.08 : 0.0);
-    auto* outer = new QHBoxLayout(row);
-    outer->setContentsMargins(10, 10, 10, 10);
-    outer->setSpacing(12);
-    auto* square = mediaTinted(name + u"Emoji"_s, QColor::fromRgba(palette::kPurple), 0.15);
-    square->setFixedSize(42, 42);
-    auto* squareLayout = new QVBoxLayout(square);
-    squareLayout->setContentsMargins(0, 0, 0, 0);
-    auto* emoji = makeTokenLabel(console_labels::emoji(item.category),
-                                 {.role = TokenLabel::Role::Primary, .size = 18});
-    emoji->setAlignment(Qt::AlignCenter);
-    squareLayout->addWidget(emoji);
-    outer->addWidget(square, 0, Qt::AlignTop);
-
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(4);
-    auto* titleHost = new QWidget;
-    auto* titleWrap = new WrapLayout(6, Qt::AlignLeft);
-    titleHost->setLayout(titleWrap);
-    titleWrap->addWidget(makeTokenLabel(item.title, {.role = TokenLabel::Role::Primary,
-                                                     .size = 14,
-                                                     .weight = QFont::Bold,
-                                                     .name = name + u"Title"_s}));
-    auto* category =
-        new StatusChip(console_labels::label(item.category), QColor::fromRgba(palette::kPurple));
-    category->setObjectName(name + u"Category"_s);
-    titleWrap->addWidget(category);
-    auto* state = item.isBound ? new StatusChip(u"✓ Yapılandırmaya Bağlı"_s,
-                                                QColor::fromRgba(palette::kGreen))
-                  : !item.category.isBindable()
-                      ? new StatusChip(u"Kurulum Belgesi · Otomatik Çalıştırılmaz"_s,
-                                       QColor::fromRgba(palette::kOrange))
-                      : new StatusChip(u"Yüklü · Bağlı Değil"_s, QColor::fromRgba(palette::kSlate));
-    state->setObjectName(name + u"State"_s);
-    titleWrap->addWidget(state);
-    texts->addWidget(titleHost);
-    auto* meta =
-        makeTokenLabel(u"%1 · %2 · %3 · %4"_s.arg(
-                           item.originalFilename, console_labels::mediaSize(item.sizeBytes),
-                           item.contentType, white_label_media_rules::hashText(item.sha256)),
-                       {.role = TokenLabel::Role::Muted,
-                        .size = 12,
-                        .weight = QFont::Normal,
-                        .name = name + u"Meta"_s});
-    meta->setWordWrap(true);
-    texts->addWidget(meta);
-    if (item.description && !item.description->trimmed().isEmpty()) {
-        auto* description =
-            makeTokenLabel(*item.description, {.role = TokenLabel::Role::Secondary, .size = 12});
-        description->setWordWrap(true);
-        texts->addWidget(description);
-    }
-
-    auto* actionsHost = new QWidget;
-    auto* actions = new WrapLayout(4, Qt::AlignLeft);
-    actionsHost->setLayout(actions);
-    if (item.category.isBindable()) {
-        auto* bind =
-            new ActionButton(item.isBound ? u"Bağlantıyı Kaldır"_s : u"Yapılandırmaya Bağla"_s,
-                             [this, item] { bindOrUnbindMedia(item); });
-        bind->setObjectName(u"wl_bind_btn_"_s + item.id);
-        bind->setIconName(item.isBound ? u"link_off"_s : u"link"_s);
-        bind->setLook(ActionButton::Look::Outlined);
-        // Unbinding takes a file out of the live configuration, binding puts one in.
-        bind->setTone(QColor::fromRgba(item.isBound ? palette::kDarkOrange : palette::kDarkGreen));
-        actions->addWidget(bind);
-    }
-    actions->addWidget(mediaIconButton(u"visibility"_s, u"Önizle"_s, u"wl_preview_btn_"_s + item.id,
-                                       [this, item] { previewMedia(item); }));
-    actions->addWidget(mediaIconButton(u"download"_s, u"İndir"_s, u"wl_download_btn_"_s + item.id,
-                                       [this, item] { downloadMedia(item); }));
-    actions->addWidget(mediaIconButton(u"edit"_s, u"Kategori / Başlık Düzenle"_s,
-                                       u"wl_edit_btn_"_s + item.id,
-                                       [this, item] { openEditMediaModal(item); }));
-    auto* remove = mediaIconButton(
-        u"delete"_s, u"Sil"_s, u"wl_delete_btn_"_s + item.id, [this, item] { deleteMedia(item); },
-        QColor::fromRgba(palette::kRed));
-    actions->addWidget(remove);
-    texts->addWidget(actionsHost);
-    outer->addLayout(texts, 1);
-    row->setAccessibleName(item.title);
-    return row;
+    // Hidden with the focus (the rows take it with a click), a part would hand it on to the
+    // window's next widget, which the page would then scroll to: the section keeps it instead.
+    const QWidget* focused = QApplication::focusWidget();
+    if (leaving && focused && (focused == leaving || leaving->isAncestorOf(focused)))
+        setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/super_admin/tenants/data/white_label_media_item_model.h"
+#include "features/super_admin/tenants/presentation/white_label_media_row.h"
 #include "shared/loading/page_load.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/workspace/page_context.h"
@@ -13,7 +14,11 @@
 #include <QPointer>
 #include <QString>
 
+class QVBoxLayout;
+
 namespace velmora {
+
+class ItemGrid;
 
 // The media library of a white-label company's detail page: the slots of its configuration and
 // which file each holds, the upload queue (each chosen file with its category and title until
@@ -65,13 +70,19 @@ signals:
 
 private:
     void rebuild();
+    // The header, the notice, the slots, the queue and the chips, built anew at each rebuild.
+    QWidget* buildTop();
     QWidget* buildHeader();
     QWidget* buildSlots();
     QWidget* buildQueue();
     QWidget* buildChips();
-    QWidget* buildList();
-    QWidget* buildRow(const WhiteLabelMediaItemModel& item);
-    void showPreviewInfo(const WhiteLabelMediaItemModel& item, const QByteArray& bytes);
+    // The list area as the load and the filter stand: the progress indicator, the empty box or
+    // the rows.
+    void showList();
+    // Takes the focus where it lies in `leaving`, about to be hidden.
+    void holdFocusFrom(QWidget* leaving);
+    // What the rows' buttons do with their files.
+    WhiteLabelMediaRowActions rowActions();
     void failed(const QString& prefix, std::exception_ptr error);
 
     QString m_tenantId;
@@ -81,9 +92,14 @@ private:
     QList<WhiteLabelUploadDraft> m_queue;
     std::optional<WhiteLabelMediaCategory> m_filter;
     bool m_uploading = false;
-    // The list area shown last (rows, the empty box or the progress indicator): a reload keeps
-    // its height.
-    QPointer<QWidget> m_list;
+    QVBoxLayout* m_column = nullptr;
+    QPointer<QWidget> m_top;
+    // The list area: one of the progress indicator, the empty box and the rows shows.
+    QWidget* m_loading = nullptr;
+    QPointer<QWidget> m_empty;
+    // Kept for as long as the section, so that a reload of the list keeps the heights the rows
+    // stood at and the page where it was scrolled to.
+    ItemGrid* m_rows = nullptr;
 };
 
 } // namespace velmora

@@ -232,7 +232,7 @@ void CommunicationPage::showShownTab()
     } else {
         // The catalogue is fixed: nothing to wait for.
         m_frame->setContentNeeds(ActionNeeds::LoadedData);
-        m_frame->showLoadState(false, std::nullopt, false, true);
+        m_frame->showContentLoad(TenantPageFrame::ContentLoad::ShownByContent);
     }
 }
 

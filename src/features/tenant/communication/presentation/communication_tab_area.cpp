@@ -48,10 +48,13 @@ void CommunicationTabArea::showIn(TenantPageFrame* frame) const
 {
     // The frame's loading line only until the tab's first load has ended: later loads show in
     // the tab's spinner.
-    const bool something = hasSomethingToShow();
+    using ContentLoad = TenantPageFrame::ContentLoad;
+    const ContentLoad load = hasSomethingToShow() ? ContentLoad::ShownByContent
+                             : m_loading          ? ContentLoad::FirstRunning
+                                                  : ContentLoad::NotStarted;
     // The frame holds the shown tab: what its content needs is the tab's.
     frame->setContentNeeds(m_contentNeeds);
-    frame->showLoadState(m_loading && !something, std::nullopt, false, something);
+    frame->showContentLoad(load);
 }
 
 } // namespace velmora

@@ -13,6 +13,7 @@
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/transparent_scroll_page.h"
 
+#include <iterator>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -244,14 +245,15 @@ void NotificationCatalogPage::setFilter(std::optional<Mode> mode)
         chip->setCheckable(true);
         chip->setChecked(chipMode == m_filter);
     }
-    QList<QWidget*> shown;
-    int index = 0;
-    for (const CatalogRule& rule : kCatalogRules) {
-        if (!m_filter || rule.mode == *m_filter)
-            shown.append(catalogRuleCard(rule, index));
-        ++index;
+    // The rules that pass, by their places in the catalogue.
+    QList<int> shown;
+    for (int index = 0; index < int(std::size(kCatalogRules)); ++index) {
+        if (!m_filter || kCatalogRules[index].mode == *m_filter)
+            shown.append(index);
     }
-    m_cards->setCards(shown);
+    m_cards->setItems({.count = int(shown.size()), .make = [shown](int index) {
+                           return catalogRuleCard(kCatalogRules[shown.at(index)], shown.at(index));
+                       }});
 }
 
 int NotificationCatalogPage::columns() const
@@ -261,7 +263,7 @@ int NotificationCatalogPage::columns() const
 
 int NotificationCatalogPage::shownCards() const
 {
-    return int(m_cards->cards().size());
+    return m_cards->count();
 }
 
 bool NotificationCatalogPage::eventFilter(QObject* watched, QEvent* event)

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QAbstractButton>
+#include "shared/widgets/tappable_surface.h"
 
 namespace velmora {
 
 class TokenLabel;
 
 // One way a charge run may split its amount, as an option card: a radio mark, the label in bold
-// and its explanation below, in a box of radius 14 outlined 2 wide in the accent while chosen and
-// 1 wide in the glass border colour otherwise. The cards of one form are exclusive.
-class ChargeBasisCard final : public QAbstractButton {
+// and its explanation below, on a panel of radius 14 tinted and outlined 2 wide in the accent
+// while chosen. The cards of one form are the choices of one set.
+class ChargeBasisCard final : public TappableSurface {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ChargeBasisCard)
 
@@ -21,19 +21,12 @@ public:
 
     const QString& basis() const { return m_basis; }
 
-    bool hasHeightForWidth() const override;
-    int heightForWidth(int width) const override;
-    QSize sizeHint() const override;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     QString m_basis;
     TokenLabel* m_label;
-    TokenLabel* m_description;
 };
 
 } // namespace velmora

@@ -183,7 +183,7 @@ QWidget* ChargeRunForm::amountSection()
             auto* card = new ChargeBasisCard(basis.wire.toString(), basis.label.toString(),
                                              rules::basisDescription(basis.wire), body);
             card->setChecked(card->basis() == m_basis);
-            connect(card, &QAbstractButton::clicked, this,
+            connect(card, &ChargeBasisCard::tapped, this,
                     [this, card] { chooseBasis(card->basis()); });
             m_basisCards.append(card);
             body->layout()->addWidget(card);

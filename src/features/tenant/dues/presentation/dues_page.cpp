@@ -230,9 +230,7 @@ void DuesPage::show()
 {
     // Nothing of the history shows, and no run is offered, before the page's property was
     // found; a company without any property shows the empty state.
-    const bool found = property().has_value();
-    const bool empty = m_load.showsData() && !m_load.isLoading() && !m_load.error() && !found;
-    m_frame->showLoadState(m_load.isLoading(), m_load.error(), empty, found);
+    m_frame->showLoadOfPart(m_load, property().has_value());
     if (m_load.version() != m_shownVersion) {
         m_shownVersion = m_load.version();
         showData();

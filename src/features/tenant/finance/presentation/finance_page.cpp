@@ -296,7 +296,7 @@ void FinancePage::show()
     m_figures->setVisible(!declared);
     if (declared) {
         // The review shows its own load by the same rule.
-        m_frame->showLoadState(false, std::nullopt, false, true);
+        m_frame->showContentLoad(TenantPageFrame::ContentLoad::ShownByContent);
     } else {
         m_frame->showLoad(m_load);
     }

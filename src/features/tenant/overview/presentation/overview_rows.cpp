@@ -3,6 +3,7 @@
 #include "shared/format/date_formats.h"
 #include "shared/kit/balance_text.h"
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/accent_icon_tile.h"
 #include "shared/widgets/enter_activation.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/material_icon_view.h"
@@ -24,39 +25,7 @@ namespace {
 constexpr int kRowPadding = 10;
 constexpr int kOverviewRowsIconSize = 22;
 constexpr int kOverviewRowsGap = 12;
-
-// The unit's number on a round badge in the accent tint.
-class UnitBadge final : public QWidget {
-public:
-    UnitBadge(const QString& number, QWidget* parent)
-        : QWidget(parent)
-        , m_number(number)
-    {
-        setFixedSize(40, 40);
-        setAccessibleName(number);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        const auto& tokens = velmoraTokens(this);
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(tokens.accentSoft);
-        painter.drawEllipse(QRectF(rect()));
-        QFont font = this->font();
-        font.setPixelSize(12);
-        font.setWeight(QFont::Black);
-        painter.setFont(font);
-        painter.setPen(readableOnFill(tokens.accent, tokens.accentSoft, this));
-        const QString shown = QFontMetrics(font).elidedText(m_number, Qt::ElideRight, width() - 6);
-        painter.drawText(rect(), Qt::AlignCenter, shown);
-    }
-
-private:
-    QString m_number;
-};
+constexpr int kDebtorBadgeSide = 40;
 
 } // namespace
 
@@ -139,7 +108,8 @@ QWidget* debtorRow(const UnitBalanceModel& unit, QWidget* parent)
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(kRowPadding, 6, kRowPadding, 6);
     layout->setSpacing(kOverviewRowsGap);
-    layout->addWidget(new UnitBadge(unit.unitNumber, row));
+    // The unit's number on a round badge in the accent tint.
+    layout->addWidget(AccentIconTile::avatar(unit.unitNumber, kDebtorBadgeSide, row, 12));
 
     auto* middle = new QVBoxLayout();
     middle->setSpacing(2);

@@ -2,7 +2,6 @@
 
 #include "features/tenant/dues/domain/dues_labels.h"
 #include "features/tenant/payments/presentation/payment_file_chip.h"
-#include "features/tenant/payments/presentation/review_button.h"
 #include "features/tenant/payments/presentation/review_colors.h"
 #include "features/tenant/payments/presentation/review_pieces.h"
 #include "shared/format/date_formats.h"
@@ -151,17 +150,10 @@ QWidget* PaymentCard::editRequestWarning(const PaymentEditRequestModel& request)
         files->layout()->addWidget(chip);
     }
     bottom->addWidget(files, 1);
-    m_refuseEdit = new ReviewButton(
-        u"Reddet"_s, u"close"_s,
-        {QColor(colors::kWhite), QColor(colors::kRed), QColor(colors::kRedSoftBorder)}, box);
+    m_refuseEdit = decisionButton(u"Reddet"_s, u"close"_s, Decision::RedOnWhite, {}, box);
     m_refuseEdit->setObjectName(u"refuseEditRequest"_s);
-    connect(m_refuseEdit, &ReviewButton::clicked, this,
-            [this] { emit refuseEditRequested(m_payment); });
-    m_acceptEdit = new ReviewButton(u"Kabul Et"_s, u"check"_s,
-                                    {QColor(colors::kGreenButton), QColor(colors::kWhite)}, box);
+    m_acceptEdit = decisionButton(u"Kabul Et"_s, u"check"_s, Decision::Green, {}, box);
     m_acceptEdit->setObjectName(u"acceptEditRequest"_s);
-    connect(m_acceptEdit, &ReviewButton::clicked, this,
-            [this] { emit acceptEditRequested(m_payment); });
     bottom->addWidget(m_refuseEdit, 0, Qt::AlignBottom);
     bottom->addWidget(m_acceptEdit, 0, Qt::AlignBottom);
     box->column()->addLayout(bottom);
@@ -320,15 +312,15 @@ QWidget* PaymentCard::actions()
     connect(receipt, &TextButton::clicked, this, [this] { emit receiptRequested(m_payment); });
     m_receipt = receipt;
     row->addWidget(receipt);
-    m_reject = new ReviewButton(u"Ödemeyi Reddet"_s, u"block"_s,
-                                {QColor(colors::kRedFill), QColor(colors::kRed)}, actions);
+    m_reject = decisionButton(
+        u"Ödemeyi Reddet"_s, u"block"_s, Decision::RedOnLightRed,
+        [this] { emit rejectRequested(m_payment); }, actions);
     m_reject->setObjectName(u"rejectPayment"_s);
-    connect(m_reject, &ReviewButton::clicked, this, [this] { emit rejectRequested(m_payment); });
     row->addWidget(m_reject);
-    m_approve = new ReviewButton(u"Ödemeyi Onayla"_s, u"check_circle"_s,
-                                 {QColor(colors::kGreenButton), QColor(colors::kWhite)}, actions);
+    m_approve = decisionButton(
+        u"Ödemeyi Onayla"_s, u"check_circle"_s, Decision::Green,
+        [this] { emit approveRequested(m_payment); }, actions);
     m_approve->setObjectName(u"approvePayment"_s);
-    connect(m_approve, &ReviewButton::clicked, this, [this] { emit approveRequested(m_payment); });
     row->addWidget(m_approve);
     return actions;
 }
@@ -339,10 +331,14 @@ void PaymentCard::setReviewState(PaymentReviewOffer offer, bool busy)
     m_receipt->setVisible(offer.viewReceipt);
     m_approve->setVisible(offer.approve);
     m_reject->setVisible(offer.reject);
-    for (ReviewButton* button : {m_acceptEdit, m_refuseEdit}) {
+    // The edit request's decisions stay in sight, pressable only while offered and idle.
+    const bool decides = offer.decideEditRequest && !busy;
+    const auto offerIf = [decides](ActionButton* button, ActionButton::Action action) {
         if (button)
-            button->setEnabled(offer.decideEditRequest && !busy);
-    }
+            button->setOnPressed(decides ? std::move(action) : ActionButton::Action());
+    };
+    offerIf(m_acceptEdit, [this] { emit acceptEditRequested(m_payment); });
+    offerIf(m_refuseEdit, [this] { emit refuseEditRequested(m_payment); });
 }
 
 QColor PaymentCard::frameFill(const VelmoraTokens& tokens) const

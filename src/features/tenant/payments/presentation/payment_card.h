@@ -12,7 +12,7 @@ namespace velmora {
 
 struct VelmoraTokens;
 
-class ReviewButton;
+class ActionButton;
 
 // A declared payment in the review list: the resident's pending edit request with its proposed
 // values, who declared what for which unit and when, its status, receipts, the related debts, a
@@ -66,10 +66,10 @@ private:
     PaymentDocuments m_documents;
     bool m_busy = false;
     QAbstractButton* m_receipt = nullptr;
-    ReviewButton* m_approve = nullptr;
-    ReviewButton* m_reject = nullptr;
-    ReviewButton* m_acceptEdit = nullptr;
-    ReviewButton* m_refuseEdit = nullptr;
+    ActionButton* m_approve = nullptr;
+    ActionButton* m_reject = nullptr;
+    ActionButton* m_acceptEdit = nullptr;
+    ActionButton* m_refuseEdit = nullptr;
 };
 
 } // namespace velmora

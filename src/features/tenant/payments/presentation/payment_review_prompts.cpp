@@ -1,8 +1,7 @@
 #include "features/tenant/payments/presentation/payment_review_prompts.h"
 
 #include "features/tenant/payments/data/payment_review_model.h"
-#include "features/tenant/payments/presentation/review_button.h"
-#include "features/tenant/payments/presentation/review_colors.h"
+#include "features/tenant/payments/presentation/review_pieces.h"
 #include "shared/format/date_formats.h"
 #include "shared/kit/form_submission.h"
 #include "shared/widgets/app_modal.h"
@@ -19,7 +18,8 @@ namespace velmora {
 
 namespace {
 
-namespace colors = review_colors;
+using review_pieces::Decision;
+using review_pieces::decisionButton;
 
 QString resident(const PaymentReviewModel& payment)
 {
@@ -28,7 +28,7 @@ QString resident(const PaymentReviewModel& payment)
 
 // The footer of a question, "Vazgeç" and its decision, over `body`. The question sends nothing
 // itself: the opener decides once it has the answer.
-FormSubmission* decision(QWidget* body, ReviewButton* decide,
+FormSubmission* decision(QWidget* body, ActionButton* decide,
                          std::function<FormSubmission::Request()> answer)
 {
     return new FormSubmission(body,
@@ -40,7 +40,7 @@ FormSubmission* decision(QWidget* body, ReviewButton* decide,
 
 // A yes-or-no question: true only on its confirming button.
 QFuture<bool> confirm(QWidget* context, const QString& icon, const QString& title,
-                      const QString& text, ReviewButton* yes)
+                      const QString& text, ActionButton* yes)
 {
     TokenLabel* body = makeTokenLabel(text, {.role = TokenLabel::Role::Secondary,
                                              .size = 14,
@@ -58,10 +58,9 @@ QFuture<bool> confirm(QWidget* context, const QString& icon, const QString& titl
         .then([](std::optional<bool> answer) { return answer.value_or(false); });
 }
 
-ReviewButton* greenButton(const QString& label, const QString& name)
+ActionButton* greenButton(const QString& label, const QString& name)
 {
-    auto* button =
-        new ReviewButton(label, u"check"_s, {QColor(colors::kGreenButton), QColor(colors::kWhite)});
+    ActionButton* button = decisionButton(label, u"check"_s, Decision::Green);
     button->setObjectName(name);
     return button;
 }
@@ -117,8 +116,7 @@ QFuture<std::optional<QString>> askEditRequestRefusal(QWidget* context,
                       body);
     column->addWidget(explanation);
 
-    auto* refuse =
-        new ReviewButton(u"Reddet"_s, u"close"_s, {QColor(colors::kRed), QColor(colors::kWhite)});
+    ActionButton* refuse = decisionButton(u"Reddet"_s, u"close"_s, Decision::Red);
     refuse->setObjectName(u"confirmEditRefusal"_s);
     FormSubmission* footer = decision(body, refuse, [explanation] {
         return FormSubmission::answer(explanation->text().trimmed());

@@ -1,8 +1,7 @@
 #include "features/tenant/payments/presentation/reject_payment_dialog.h"
 
 #include "features/tenant/payments/data/payment_review_model.h"
-#include "features/tenant/payments/presentation/review_button.h"
-#include "features/tenant/payments/presentation/review_colors.h"
+#include "features/tenant/payments/presentation/review_pieces.h"
 #include "shared/forms/input_rules.h"
 #include "shared/kit/form_submission.h"
 #include "shared/widgets/app_modal.h"
@@ -45,8 +44,7 @@ RejectPaymentForm::RejectPaymentForm(QWidget* parent)
                       this);
     column->addWidget(m_reason);
 
-    m_reject = new ReviewButton(u"Reddet"_s, u"block"_s,
-                                {QColor(review_colors::kRed), QColor(review_colors::kWhite)});
+    m_reject = review_pieces::decisionButton(u"Reddet"_s, u"block"_s, review_pieces::Decision::Red);
     // The form sends nothing itself: the opener rejects the payment with the reason.
     m_submission = new FormSubmission(this,
                                       {.submitButton = m_reject,

@@ -6,9 +6,9 @@
 
 namespace velmora {
 
+class ActionButton;
 class AppTextField;
 class FormSubmission;
-class ReviewButton;
 class TextButton;
 struct PaymentReviewModel;
 
@@ -26,13 +26,13 @@ public:
 
     FormSubmission* submission() const { return m_submission; }
     TextButton* cancelButton() const;
-    ReviewButton* rejectButton() const { return m_reject; }
+    ActionButton* rejectButton() const { return m_reject; }
     AppTextField* reasonField() const { return m_reason; }
     void submit();
 
 private:
     AppTextField* m_reason;
-    ReviewButton* m_reject;
+    ActionButton* m_reject;
     FormSubmission* m_submission;
 };
 

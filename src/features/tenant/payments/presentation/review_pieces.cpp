@@ -150,6 +150,34 @@ QWidget* roleBadge(const QString& role, QWidget* parent)
     return badge;
 }
 
+ActionButton* decisionButton(const QString& label, const QString& icon, Decision look,
+                             ActionButton::Action onPressed, QWidget* parent)
+{
+    namespace colors = review_colors;
+    auto* button = new ActionButton(label, std::move(onPressed), parent);
+    button->setIconName(icon);
+    button->setCompact(true);
+    button->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    switch (look) {
+    case Decision::Green:
+        button->setFillColor(QColor(colors::kGreenButton));
+        break;
+    case Decision::Red:
+        button->setFillColor(QColor(colors::kRed));
+        break;
+    case Decision::RedOnLightRed:
+    case Decision::RedOnWhite:
+        button->setLook(ActionButton::Look::Tinted);
+        button->setTone(QColor(colors::kRed));
+        button->setFillColor(
+            QColor(look == Decision::RedOnWhite ? colors::kWhite : colors::kRedFill));
+        if (look == Decision::RedOnWhite)
+            button->setOutlineColor(QColor(colors::kRedSoftBorder));
+        break;
+    }
+    return button;
+}
+
 QWidget* sectionHeader(const QString& icon, const QString& title, QWidget* parent)
 {
     auto* header = new QWidget(parent);

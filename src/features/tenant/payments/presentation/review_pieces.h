@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/widgets/action_button.h"
 #include "shared/widgets/token_label.h"
 
 #include <QColor>
@@ -28,6 +29,14 @@ QWidget* metaItem(const QString& icon, const QString& text, const QString& name,
                   QWidget* parent = nullptr);
 // The submitter's role on a small blue-grey badge.
 QWidget* roleBadge(const QString& role, QWidget* parent = nullptr);
+// The look of a decision: white on the review's green or red, or the red on a pale fill of its
+// own (a light red, or white inside a soft red outline).
+enum class Decision { Green, Red, RedOnLightRed, RedOnWhite };
+// A decision ("Ödemeyi Onayla", "Reddet"): the kit's compact button with a leading icon, in the
+// review's fixed colours, the same in both themes. Without an action it is disabled until one is
+// given (a dialog's save gives it one).
+ActionButton* decisionButton(const QString& label, const QString& icon, Decision look,
+                             ActionButton::Action onPressed = {}, QWidget* parent = nullptr);
 // A heading of the detail dialog: an accent icon and a heavy title.
 QWidget* sectionHeader(const QString& icon, const QString& title, QWidget* parent = nullptr);
 // A row of the detail dialog: the label in a muted column 140 pixels wide, then the value in

@@ -8,6 +8,5 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/payment_file_chip.h ${AREA_DIR}/payment_file_chip.cpp
   ${AREA_DIR}/payment_review_prompts.h ${AREA_DIR}/payment_review_prompts.cpp
   ${AREA_DIR}/reject_payment_dialog.h ${AREA_DIR}/reject_payment_dialog.cpp
-  ${AREA_DIR}/review_button.h ${AREA_DIR}/review_button.cpp
   ${AREA_DIR}/review_colors.h
   ${AREA_DIR}/review_pieces.h ${AREA_DIR}/review_pieces.cpp)

@@ -5,16 +5,14 @@
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/accent_icon_tile.h"
 #include "shared/widgets/elided_label_spec.h"
-#include "shared/widgets/enter_activation.h"
 #include "shared/widgets/frame_divider.h"
-#include "shared/widgets/glass_surface.h"
 #include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/tappable_surface.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/token_label_spec.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -43,19 +41,12 @@ QHBoxLayout* fileCardIconLine(const QString& icon, QWidget* text, QWidget* paren
 } // namespace
 
 EmployeeFileCard::EmployeeFileCard(const EmployeeModel& employee, bool archived, QWidget* parent)
-    : QAbstractButton(parent)
+    : QWidget(parent)
     , m_employee(employee)
     , m_archived(archived)
 {
     namespace rules = employee_file_rules;
     setObjectName(u"employeeFileCard-"_s + employee.id);
-    setText(employee.fullName);
-    setAccessibleName(rules::fileCardAccessibleName(employee.fullName, archived));
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::StrongFocus);
-    // A button hands its children the button roles; the card is a panel and keeps the window's.
-    setBackgroundRole(QPalette::Window);
-    setForegroundRole(QPalette::WindowText);
     // Cards of one row share the height of the tallest (a login badge makes a card taller).
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_animation.setDuration(kHighlightMs);
@@ -65,7 +56,10 @@ EmployeeFileCard::EmployeeFileCard(const EmployeeModel& employee, bool archived,
         update();
     });
 
-    m_surface = new GlassSurface(18, kFileCardRadius, this);
+    m_surface = new TappableSurface(18, kFileCardRadius, this);
+    m_surface->setObjectName(u"employeeCardPanel"_s);
+    m_surface->setAccessibleName(rules::fileCardAccessibleName(employee.fullName, archived));
+    setFocusProxy(m_surface);
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
@@ -74,15 +68,9 @@ EmployeeFileCard::EmployeeFileCard(const EmployeeModel& employee, bool archived,
     auto* top = new QHBoxLayout;
     top->setSpacing(10);
     // The initials in a circle of the soft accent, in the accent's shade that reads on it.
-    auto* avatar = new AccentIconTile({},
-                                      {.side = kFileCardAvatar,
-                                       .radius = kFileCardAvatar / 2.0,
-                                       .iconSize = 0,
-                                       .outlined = false,
-                                       .circle = true},
-                                      content);
+    auto* avatar =
+        AccentIconTile::avatar(rules::cardInitials(employee.fullName), kFileCardAvatar, content);
     avatar->setObjectName(u"employeeCardInitials"_s);
-    avatar->setLetter(rules::cardInitials(employee.fullName));
     top->addWidget(avatar);
     top->addWidget(makeTokenLabel(rules::fileCardStatus(employee.status, archived),
                                   {.size = 13,
@@ -91,8 +79,16 @@ EmployeeFileCard::EmployeeFileCard(const EmployeeModel& employee, bool archived,
                                    .anyWidth = true},
                                   content),
                    1);
-    if (!archived)
-        top->addSpacing(kFileCardMenuSize);
+    if (!archived) {
+        m_menuButton = new TextButton(QString(), TextButton::Tone::Muted, content);
+        m_menuButton->setObjectName(u"employeeCardMenuButton"_s);
+        m_menuButton->setIconName(u"more_vert"_s);
+        m_menuButton->setToolTip(u"Diğer işlemler"_s);
+        m_menuButton->setAccessibleName(u"Diğer işlemler"_s);
+        m_menuButton->setFixedSize(kFileCardMenuSize, kFileCardMenuSize);
+        connect(m_menuButton, &TextButton::clicked, this, &EmployeeFileCard::openMenu);
+        top->addWidget(m_menuButton, 0, Qt::AlignTop);
+    }
     column->addLayout(top);
 
     // The name in two lines at most, every other line in one: a longer text is cut with an
@@ -149,23 +145,18 @@ EmployeeFileCard::EmployeeFileCard(const EmployeeModel& employee, bool archived,
     footer->addStretch(1);
     column->addLayout(footer);
     m_surface->setContent(content);
-    // The panel is the button's face: a press anywhere on it is the card's.
-    m_surface->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kFileCardMargin, kFileCardMargin, kFileCardMargin, kFileCardMargin);
     layout->addWidget(m_surface);
+    connect(m_surface, &TappableSurface::highlightChanged, this,
+            &EmployeeFileCard::highlightChanged);
+    connect(m_surface, &TappableSurface::tapped, this, [this] { emit opened(m_employee); });
+}
 
-    if (!archived) {
-        m_menuButton = new TextButton(QString(), TextButton::Tone::Muted, this);
-        m_menuButton->setObjectName(u"employeeCardMenuButton"_s);
-        m_menuButton->setIconName(u"more_vert"_s);
-        m_menuButton->setToolTip(u"Diğer işlemler"_s);
-        m_menuButton->setAccessibleName(u"Diğer işlemler"_s);
-        m_menuButton->setFixedSize(kFileCardMenuSize, kFileCardMenuSize);
-        connect(m_menuButton, &TextButton::clicked, this, &EmployeeFileCard::openMenu);
-    }
-    connect(this, &QAbstractButton::clicked, this, [this] { emit opened(m_employee); });
+bool EmployeeFileCard::isHighlighted() const
+{
+    return m_surface->isHighlighted();
 }
 
 QMenu* EmployeeFileCard::openMenu()
@@ -182,29 +173,13 @@ QMenu* EmployeeFileCard::openMenu()
     return menu;
 }
 
-void EmployeeFileCard::highlightChanged()
+void EmployeeFileCard::highlightChanged(bool highlighted)
 {
-    const bool on = isHighlighted();
-    m_footer->setRole(on ? TokenLabel::Role::Accent : TokenLabel::Role::Primary);
+    m_footer->setRole(highlighted ? TokenLabel::Role::Accent : TokenLabel::Role::Primary);
     m_animation.stop();
     m_animation.setStartValue(m_highlight);
-    m_animation.setEndValue(on ? 1.0 : 0.0);
+    m_animation.setEndValue(highlighted ? 1.0 : 0.0);
     m_animation.start();
-}
-
-void EmployeeFileCard::placeMenuButton()
-{
-    if (!m_menuButton)
-        return;
-    const QRect panel = m_surface->geometry();
-    m_menuButton->move(panel.right() - 12 - kFileCardMenuSize, panel.top() + 14);
-    m_menuButton->raise();
-}
-
-void EmployeeFileCard::resizeEvent(QResizeEvent* event)
-{
-    QAbstractButton::resizeEvent(event);
-    placeMenuButton();
 }
 
 void EmployeeFileCard::paintEvent(QPaintEvent*)
@@ -224,41 +199,6 @@ void EmployeeFileCard::paintEvent(QPaintEvent*)
     }
     painter.setPen(QPen(withOpacity(accent, m_highlight), 2));
     painter.drawRoundedRect(panel.adjusted(-1, -1, 1, 1), kFileCardRadius + 1, kFileCardRadius + 1);
-}
-
-void EmployeeFileCard::keyPressEvent(QKeyEvent* event)
-{
-    if (clickOnEnter(*this, *event))
-        return;
-    QAbstractButton::keyPressEvent(event);
-}
-
-void EmployeeFileCard::enterEvent(QEnterEvent* event)
-{
-    m_hovered = true;
-    highlightChanged();
-    QAbstractButton::enterEvent(event);
-}
-
-void EmployeeFileCard::leaveEvent(QEvent* event)
-{
-    m_hovered = false;
-    highlightChanged();
-    QAbstractButton::leaveEvent(event);
-}
-
-void EmployeeFileCard::focusInEvent(QFocusEvent* event)
-{
-    m_focused = true;
-    highlightChanged();
-    QAbstractButton::focusInEvent(event);
-}
-
-void EmployeeFileCard::focusOutEvent(QFocusEvent* event)
-{
-    m_focused = false;
-    highlightChanged();
-    QAbstractButton::focusOutEvent(event);
 }
 
 } // namespace velmora

@@ -32,15 +32,8 @@ constexpr int kProfileAvatarSize = 56;
 QWidget* employeeProfileAvatar(const QString& initials, QWidget* parent)
 {
     // The initials in a circle of the soft accent, in the accent's shade that reads on it.
-    auto* avatar = new AccentIconTile({},
-                                      {.side = kProfileAvatarSize,
-                                       .radius = kProfileAvatarSize / 2.0,
-                                       .iconSize = 0,
-                                       .outlined = false,
-                                       .circle = true},
-                                      parent);
+    auto* avatar = AccentIconTile::avatar(initials, kProfileAvatarSize, parent);
     avatar->setObjectName(u"employeeProfileAvatar"_s);
-    avatar->setLetter(initials);
     avatar->setAccessibleName(u"Baş harfler "_s + initials);
     return avatar;
 }

@@ -1,19 +1,18 @@
 #pragma once
 
 #include "shared/format/status_tone.h"
-#include "shared/widgets/glass_surface.h"
+#include "shared/widgets/tappable_surface.h"
 
 #include <optional>
-#include <QAbstractButton>
 
 class QVBoxLayout;
 
 namespace velmora {
 
-// The tile of every level of the property hub: a glass panel (radius 24) around a box of a fixed
-// height with 16 of inner space, optionally outlined in a tone's colour. A tile with an action is
-// a button: a click, Enter or Space activates it.
-class HubTile : public GlassSurface {
+// The tile of every level of the property hub: a glass panel (radius 24) with 16 of inner space
+// round its column, optionally outlined in a tone's colour; its ink, outline and focus outline
+// have corners of 18. A tile with an action is one button: a click, Enter or Space taps it.
+class HubTile : public TappableSurface {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HubTile)
 
@@ -22,23 +21,11 @@ public:
     static constexpr int kUnitHeight = 286;
     static constexpr int kInnerSpace = 16;
 
-    HubTile(int height, bool tappable, QWidget* parent = nullptr);
+    explicit HubTile(bool tappable, QWidget* parent = nullptr);
 
     // The column the tile's content goes into.
-    QVBoxLayout* column() const { return m_column; }
-    // The box that takes the tile's clicks and focus.
-    QAbstractButton* box() const { return m_box; }
-    // The box's height, fixed: set at construction, changed by a tile whose content reflows.
-    void setBoxHeight(int height);
+    QVBoxLayout* column() const;
     void setBorderTone(std::optional<StatusTone> tone);
-    void setAccessibleText(const QString& text);
-
-signals:
-    void activated();
-
-private:
-    QAbstractButton* m_box;
-    QVBoxLayout* m_column;
 };
 
 } // namespace velmora

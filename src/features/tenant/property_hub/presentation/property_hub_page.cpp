@@ -296,8 +296,7 @@ void PropertyHubPage::showProperties()
             const ManagedPropertyModel& property = matches.at(index);
             auto* tile =
                 new PropertyTile(property, hub_rules::debtOf(m_load.value().balances, property.id));
-            connect(tile, &HubTile::activated, this,
-                    [this, id = property.id] { openProperty(id); });
+            connect(tile, &HubTile::tapped, this, [this, id = property.id] { openProperty(id); });
             connect(tile, &PropertyTile::editRequested, this, &PropertyHubPage::editProperty);
             connect(tile, &PropertyTile::deleteRequested, this, &PropertyHubPage::deleteProperty);
             return tile;
@@ -314,7 +313,7 @@ void PropertyHubPage::showBlocks(const ManagedPropertyModel& property)
             auto* tile =
                 new BlockTile(block, hub_rules::unitCountOf(balances, property.id, block.id),
                               hub_rules::debtOf(balances, property.id, block.id));
-            connect(tile, &HubTile::activated, this, [this, id = block.id] { openBlock(id); });
+            connect(tile, &HubTile::tapped, this, [this, id = block.id] { openBlock(id); });
             return tile;
         });
 }

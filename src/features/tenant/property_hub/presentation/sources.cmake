@@ -1,5 +1,6 @@
 target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/block_tile.h ${AREA_DIR}/block_tile.cpp
+  ${AREA_DIR}/debt_banner.h ${AREA_DIR}/debt_banner.cpp
   ${AREA_DIR}/dues_history_dialog.h ${AREA_DIR}/dues_history_dialog.cpp
   ${AREA_DIR}/hub_breadcrumb.h ${AREA_DIR}/hub_breadcrumb.cpp
   ${AREA_DIR}/hub_figure.h ${AREA_DIR}/hub_figure.cpp
@@ -8,6 +9,5 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/property_hub_arguments.h ${AREA_DIR}/property_hub_arguments.cpp
   ${AREA_DIR}/property_hub_page.h ${AREA_DIR}/property_hub_page.cpp
   ${AREA_DIR}/property_tile.h ${AREA_DIR}/property_tile.cpp
-  ${AREA_DIR}/tint_panel.h ${AREA_DIR}/tint_panel.cpp
   ${AREA_DIR}/unit_detail_sheet.h ${AREA_DIR}/unit_detail_sheet.cpp
   ${AREA_DIR}/unit_tile.h ${AREA_DIR}/unit_tile.cpp)

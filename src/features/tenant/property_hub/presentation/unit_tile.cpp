@@ -1,8 +1,8 @@
 #include "features/tenant/property_hub/presentation/unit_tile.h"
 
-#include "features/tenant/property_hub/presentation/tint_panel.h"
 #include "shared/kit/balance_text.h"
 #include "shared/kit/status_chip.h"
+#include "shared/kit/tint_box.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/elided_label.h"
 #include "shared/widgets/material_icon_view.h"
@@ -70,38 +70,38 @@ int UnitTile::heightFor(int tileWidth, const ActionRow& actions)
 }
 
 UnitTile::UnitTile(QWidget* parent)
-    : HubTile(kUnitHeight, false, parent)
+    : HubTile(false, parent)
 {
     setObjectName(u"unitTile"_s);
-    QWidget* box = this->box();
     column()->setSpacing(kRowSpacing);
 
     auto* top = new QHBoxLayout;
     top->setSpacing(8);
-    m_title = new TokenLabel(QString(), TokenLabel::Role::Primary, 17, QFont::Black, box);
+    m_title = new TokenLabel(QString(), TokenLabel::Role::Primary, 17, QFont::Black, this);
     m_title->setObjectName(u"unitTitle"_s);
     m_title->setTextFormat(Qt::PlainText);
     top->addWidget(m_title, 1);
-    m_overdueChip = new StatusChip(u"Gecikmiş"_s, StatusTone::danger, u"priority_high"_s, box);
+    m_overdueChip = new StatusChip(u"Gecikmiş"_s, StatusTone::danger, u"priority_high"_s, this);
     m_overdueChip->setObjectName(u"overdueChip"_s);
     top->addWidget(m_overdueChip);
     column()->addLayout(top);
 
-    m_block = new TokenLabel(QString(), TokenLabel::Role::Muted, 12, QFont::Normal, box);
+    m_block = new TokenLabel(QString(), TokenLabel::Role::Muted, 12, QFont::Normal, this);
     m_block->setObjectName(u"unitBlock"_s);
     m_block->setTextFormat(Qt::PlainText);
     column()->addWidget(m_block);
 
     auto* person = new QHBoxLayout;
     person->setSpacing(6);
-    m_personIcon = new MaterialIconView(u"person"_s, 17, TokenLabel::Role::Secondary, box);
+    m_personIcon = new MaterialIconView(u"person"_s, 17, TokenLabel::Role::Secondary, this);
     person->addWidget(m_personIcon);
-    m_person = new ElidedLabel(QString(), TokenLabel::Role::Primary, 13.5, QFont::Bold, box);
+    m_person = new ElidedLabel(QString(), TokenLabel::Role::Primary, 13.5, QFont::Bold, this);
     m_person->setObjectName(u"unitPerson"_s);
     person->addWidget(m_person, 1);
     column()->addLayout(person);
 
-    m_balancePanel = new TintPanel(StatusTone::neutral, box);
+    m_balancePanel = new TintBox(StatusTone::neutral, TintBox::kDefaultRadius, this);
+    m_balancePanel->setLook(TintBox::Look::Strip);
     m_balancePanel->setObjectName(u"balancePanel"_s);
     auto* panel = new QVBoxLayout(m_balancePanel);
     panel->setContentsMargins(12, 8, 12, 8);
@@ -118,11 +118,11 @@ UnitTile::UnitTile(QWidget* parent)
 
     column()->addWidget(action(
         u"Detay"_s, u"visibility"_s, u"unitDetail"_s, [this] { emit detailRequested(m_unit); },
-        box));
+        this));
     m_actions = new QBoxLayout(QBoxLayout::LeftToRight);
     m_actions->setSpacing(kActionGap);
-    m_charge = chargeAction([this] { emit chargeRequested(m_unit); }, box);
-    m_collect = collectAction([this] { emit collectionRequested(m_unit); }, box);
+    m_charge = chargeAction([this] { emit chargeRequested(m_unit); }, this);
+    m_collect = collectAction([this] { emit collectionRequested(m_unit); }, this);
     m_actionRow = actionRowOf(*m_charge, *m_collect);
     m_actions->addWidget(m_charge);
     m_actions->addWidget(m_collect);
@@ -135,7 +135,7 @@ void UnitTile::setUnit(const UnitBalanceModel& unit, bool showBlock)
     setObjectName(u"unitTile-"_s + unit.unitId);
     const bool overdue = unit.overdueAmount > Money();
     m_title->setText(u"Daire "_s + unit.unitNumber);
-    setAccessibleText(m_title->text());
+    setAccessibleName(m_title->text());
     m_overdueChip->setVisible(overdue);
     m_block->setText(unit.blockName);
     m_block->setVisible(showBlock);
@@ -173,7 +173,6 @@ void UnitTile::resizeEvent(QResizeEvent* event)
     const int each = stacked ? room : (room - kActionGap) / 2;
     m_charge->setFixedWidth(each);
     m_collect->setFixedWidth(each);
-    setBoxHeight(heightFor(width(), m_actionRow));
 }
 
 QString UnitTile::title() const

@@ -13,7 +13,7 @@ class BalanceText;
 class ElidedLabel;
 class MaterialIconView;
 class StatusChip;
-class TintPanel;
+class TintBox;
 class TokenLabel;
 
 // A unit of the hub's unit level, built from its balance row: number, block, who lives there or
@@ -71,7 +71,7 @@ private:
     TokenLabel* m_block;
     MaterialIconView* m_personIcon;
     ElidedLabel* m_person;
-    TintPanel* m_balancePanel;
+    TintBox* m_balancePanel;
     BalanceText* m_balance;
     TokenLabel* m_overdue;
 };

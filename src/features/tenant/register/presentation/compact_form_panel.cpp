@@ -1,6 +1,6 @@
 #include "features/tenant/register/presentation/compact_form_panel.h"
 
-#include "features/tenant/register/presentation/count_badge.h"
+#include "shared/kit/status_chip.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/enter_activation.h"
 #include "shared/widgets/material_icon.h"
@@ -100,7 +100,7 @@ CompactFormPanel::CompactFormPanel(const QString& icon, const QString& title, QW
         auto* heading = new TokenLabel(title, TokenLabel::Role::Primary, 15, QFont::Black, this);
         heading->setObjectName(u"panelTitle"_s);
         header->addWidget(heading, 1);
-        m_badge = new CountBadge({}, this);
+        m_badge = new StatusChip({}, StatusTone::danger, {}, this);
         m_badge->setObjectName(u"panelBadge"_s);
         m_badge->hide();
         header->addWidget(m_badge);
@@ -126,9 +126,8 @@ void CompactFormPanel::setBadgeText(const QString& text)
 {
     if (!m_badge)
         return;
-    m_badge->setText(text);
+    m_badge->setLabel(text);
     m_badge->setVisible(!text.isEmpty());
-    m_badge->updateGeometry();
 }
 
 bool CompactFormPanel::isExpanded() const

@@ -6,7 +6,7 @@ class QAbstractButton;
 
 namespace velmora {
 
-class CountBadge;
+class StatusChip;
 class TokenLabel;
 
 // A group of the property form: a box of radius 18 with a faint fill and a thin outline. Open,
@@ -22,9 +22,10 @@ public:
     CompactFormPanel(const QString& icon, const QString& title, QWidget* body, Kind kind,
                      QWidget* parent = nullptr);
 
-    // The badge beside the title (open panels only); none until set.
+    // The badge beside the title (open panels only): a count in the accent ("20 bölüm"); none
+    // until set.
     void setBadgeText(const QString& text);
-    CountBadge* badge() const { return m_badge; }
+    StatusChip* badge() const { return m_badge; }
     bool isExpanded() const;
     void setExpanded(bool expanded);
     QWidget* body() const { return m_body; }
@@ -35,7 +36,7 @@ protected:
 
 private:
     QWidget* m_body;
-    CountBadge* m_badge = nullptr;
+    StatusChip* m_badge = nullptr;
     QAbstractButton* m_expander = nullptr;
 };
 

@@ -82,7 +82,7 @@ QWidget* PropertyForm::buildTypeSelector()
     for (const auto& option : register_rules::propertyTypeOptions()) {
         auto* card = new PropertyTypeCard(option, row);
         card->setObjectName(u"propertyType-"_s + option.wire);
-        connect(card, &PropertyTypeCard::clicked, this,
+        connect(card, &PropertyTypeCard::tapped, this,
                 [this, wire = option.wire] { setType(wire); });
         m_typeCards.append(card);
         row->addWidget(card, 1);

@@ -3,12 +3,9 @@
 #include "features/tenant/register/domain/property_labels.h"
 #include "shared/theme/readable_ink.h"
 #include "shared/theme/velmora_tokens.h"
-#include "shared/widgets/enter_activation.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/token_label.h"
 
-#include <QEvent>
-#include <QKeyEvent>
 #include <QPainter>
 
 namespace velmora {
@@ -21,21 +18,27 @@ constexpr int kLabelHeight = 20;
 } // namespace
 
 PropertyTypeCard::PropertyTypeCard(register_rules::PropertyTypeOption option, QWidget* parent)
-    : QAbstractButton(parent)
+    : TappableSurface(0, kRadius, parent)
     , m_option(std::move(option))
 {
-    setText(m_option.label);
     setAccessibleName(m_option.label);
     setAccessibleDescription(m_option.description);
     setCheckable(true);
-    setAutoExclusive(true);
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_Hover);
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
-    connect(this, &QAbstractButton::toggled, this, [this] { update(); });
+    const auto faint = [](const QWidget* card) {
+        return withOpacity(velmoraTokens(card).accentFaint, 0.5);
+    };
+    setTint(faint, Ink());
+    connect(this, &TappableSurface::toggled, this, [this, faint](bool chosen) {
+        if (chosen)
+            setTint(
+                [](const QWidget* card) { return withOpacity(velmoraTokens(card).accent, 0.12); },
+                [](const QWidget* card) { return velmoraTokens(card).accent; }, 1.6);
+        else
+            setTint(faint, Ink());
+    });
 }
 
 QFont PropertyTypeCard::labelFont() const
@@ -75,20 +78,13 @@ QSize PropertyTypeCard::minimumSizeHint() const
     return {200, kTileSize + 2 * kPropertyTypeCardPadding};
 }
 
-void PropertyTypeCard::paintEvent(QPaintEvent*)
+void PropertyTypeCard::paintEvent(QPaintEvent* event)
 {
+    TappableSurface::paintEvent(event);
     const auto& tokens = velmoraTokens(this);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const bool chosen = isChecked();
-    const QRectF card = QRectF(rect()).adjusted(1, 1, -1, -1);
-    painter.setPen(chosen ? QPen(tokens.accent, 1.6)
-                          : QPen(hasFocus() || underMouse() ? withOpacity(tokens.accent, 0.5)
-                                                            : tokens.glassBorder,
-                                 1));
-    painter.setBrush(chosen ? withOpacity(tokens.accent, 0.12)
-                            : withOpacity(tokens.accentFaint, 0.5));
-    painter.drawRoundedRect(card, kRadius, kRadius);
 
     const QRectF tile(kPropertyTypeCardPadding, kPropertyTypeCardPadding, kTileSize, kTileSize);
     painter.setPen(Qt::NoPen);
@@ -113,20 +109,6 @@ void PropertyTypeCard::paintEvent(QPaintEvent*)
                        (height() - kCheckSize) / 2.0, kCheckSize, kCheckSize);
     paintMaterialIcon(painter, check, chosen ? u"check_circle" : u"radio_button_unchecked",
                       chosen ? tokens.accent : tokens.textMuted, kCheckSize);
-}
-
-void PropertyTypeCard::keyPressEvent(QKeyEvent* event)
-{
-    if (clickOnEnter(*this, *event))
-        return;
-    QAbstractButton::keyPressEvent(event);
-}
-
-void PropertyTypeCard::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::PaletteChange)
-        update();
-    QAbstractButton::changeEvent(event);
 }
 
 } // namespace velmora

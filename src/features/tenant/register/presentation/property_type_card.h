@@ -1,14 +1,14 @@
 #pragma once
 
 #include "features/tenant/register/domain/register_form_rules.h"
-
-#include <QAbstractButton>
+#include "shared/widgets/tappable_surface.h"
 
 namespace velmora {
 
 // One property type a new property can be: its icon tile, label and description, and a check
-// circle when chosen. Chosen, the card is outlined and tinted in the accent. A click chooses it.
-class PropertyTypeCard final : public QAbstractButton {
+// circle when chosen, painted on a panel of radius 18 faintly tinted in the accent; chosen, it
+// is outlined and tinted in the accent. The cards of the form are the choices of one set.
+class PropertyTypeCard final : public TappableSurface {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PropertyTypeCard)
 
@@ -27,8 +27,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     QRectF descriptionRect(int width) const;

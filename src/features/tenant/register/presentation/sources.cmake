@@ -2,7 +2,6 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/block_draft_row.h ${AREA_DIR}/block_draft_row.cpp
   ${AREA_DIR}/breakpoint_row.h ${AREA_DIR}/breakpoint_row.cpp
   ${AREA_DIR}/compact_form_panel.h ${AREA_DIR}/compact_form_panel.cpp
-  ${AREA_DIR}/count_badge.h ${AREA_DIR}/count_badge.cpp
   ${AREA_DIR}/credential_dialog.h ${AREA_DIR}/credential_dialog.cpp
   ${AREA_DIR}/person_detail_dialog.h ${AREA_DIR}/person_detail_dialog.cpp
   ${AREA_DIR}/person_relation_row.h ${AREA_DIR}/person_relation_row.cpp

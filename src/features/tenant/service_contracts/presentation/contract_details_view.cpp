@@ -10,6 +10,7 @@
 #include "shared/kit/tenant_kit_accessibility.h"
 #include "shared/kit/tenant_metric_card.h"
 #include "shared/kit/tenant_section.h"
+#include "shared/widgets/accent_icon_tile.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/date_range_control.h"
 #include "shared/widgets/material_icon_view.h"
@@ -23,7 +24,6 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStringList>
@@ -40,6 +40,8 @@ namespace labels = service_contract_labels;
 
 // Wider than the list's figures: an all-time amount with kuruş does not fit in less.
 constexpr int kContractDetailsFigureWidth = 250;
+// The circle with a contact's first letter.
+constexpr int kContactAvatarSide = 36;
 
 // One row of a section: an optional leading widget, the title over the subtitle, and an
 // optional trailing widget.
@@ -136,39 +138,6 @@ private:
 
     Money m_remaining;
     bool m_applying = false;
-};
-
-// The circle with a contact's first letter.
-class ContractContactAvatar final : public QWidget {
-public:
-    explicit ContractContactAvatar(const QString& letter, QWidget* parent = nullptr)
-        : QWidget(parent)
-        , m_letter(letter)
-    {
-        setFixedSize(36, 36);
-        setAccessibleName(letter);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QColor fill = palette().color(QPalette::Highlight);
-        fill.setAlphaF(0.16f);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(fill);
-        painter.drawEllipse(rect());
-        QFont font = this->font();
-        font.setPixelSize(15);
-        font.setBold(true);
-        painter.setFont(font);
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(rect(), Qt::AlignCenter, m_letter);
-    }
-
-private:
-    QString m_letter;
 };
 
 } // namespace
@@ -414,9 +383,10 @@ QWidget* ContractDetailsView::contactRows()
         QWidget* primary = nullptr;
         if (contact.isPrimary)
             primary = new StatusChip(u"Birincil"_s, StatusTone::neutral);
-        rows.append(contractDetailsRow(u"contactRow-"_s + contact.id,
-                                       new ContractContactAvatar(contact.firstName.left(1)),
-                                       contact.fullName(), false, parts.join(u" · "_s), primary));
+        rows.append(contractDetailsRow(
+            u"contactRow-"_s + contact.id,
+            AccentIconTile::avatar(contact.firstName.left(1), kContactAvatarSide),
+            contact.fullName(), false, parts.join(u" · "_s), primary));
     }
     return contractDetailsRows(rows, u"Henüz muhatap eklenmedi."_s);
 }

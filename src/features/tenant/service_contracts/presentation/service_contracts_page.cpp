@@ -85,6 +85,9 @@ ServiceContractsPage::ServiceContractsPage(const Arguments& arguments, const Pag
     m_grid = contractGrid();
     m_grid->setObjectName(u"serviceContractGrid"_s);
     m_frame->setContent(m_grid);
+    // The grid is hidden during every reload (a refresh, the archive toggle, the reload after a
+    // create, archive or restore): no card of the list before it is acted on meanwhile.
+    m_frame->hideContentWhileLoading();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_frame);
@@ -166,16 +169,7 @@ void ServiceContractsPage::showTexts()
                                              word + u" hizmeti verdiğiniz ilk firmayı ekleyin."_s);
     empty->setObjectName(u"contractsEmptyState"_s);
     m_frame->setEmptyState(empty);
-    showLoadState();
-}
-
-void ServiceContractsPage::showLoadState()
-{
-    // The grid is hidden during every reload (a refresh, the archive toggle, the reload after a
-    // create, archive or restore): no card of the list before it is acted on meanwhile.
-    const bool loading = m_load.isLoading();
-    m_frame->showLoadState(loading, m_load.error(), m_load.showsEmptyState(),
-                           m_load.showsData() && !loading);
+    m_frame->showLoad(m_load);
 }
 
 void ServiceContractsPage::show()
@@ -185,7 +179,7 @@ void ServiceContractsPage::show()
         showCards();
         showFigures();
     }
-    showLoadState();
+    m_frame->showLoad(m_load);
     if (AppButton* add = m_frame->header()->actionButton())
         add->setVisible(!m_archive);
 }

@@ -70,7 +70,6 @@ public:
 private:
     void bind();
     QFuture<Data> fetch();
-    void showLoadState();
     void show();
     void showTexts();
     void showCards();

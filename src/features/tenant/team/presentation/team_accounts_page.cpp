@@ -161,7 +161,7 @@ void TeamAccountsPage::show()
         m_shownVersion = m_load.version();
         showCards();
     }
-    m_view.showLoad(m_load, m_view.cards()->count() == 0);
+    m_view.showLoad(m_load);
     if (!m_load.isLoading() && m_afterLoad)
         std::exchange(m_afterLoad, {})();
 }

@@ -50,8 +50,7 @@ TeamMemberCard::TeamMemberCard(const TeamMemberModel& member, bool canManage, QW
     top->setSpacing(12);
     const QString letter =
         member.fullName.isEmpty() ? u"?"_s : QString(member.fullName.front()).toUpper();
-    auto* avatar = new AccentIconTile({}, {44, 0, 24, false, /* circle */ true}, this);
-    avatar->setLetter(letter);
+    auto* avatar = AccentIconTile::avatar(letter, 44, this);
     const TeamTone tone = member.isOwner ? TeamTone::Amber : TeamTone::Accent;
     avatar->setTint([tone](const QWidget* on) { return teamToneColor(on, tone); }, 0.16);
     avatar->setObjectName(u"memberAvatar"_s);

@@ -142,7 +142,7 @@ void TenantRolesPage::show()
         m_shownVersion = m_load.version();
         showCards();
     }
-    m_view.showLoad(m_load, m_view.cards()->count() == 0);
+    m_view.showLoad(m_load);
 }
 
 void TenantRolesPage::showCards()

@@ -516,6 +516,9 @@ private slots:
         QCOMPARE(subtitles, (QStringList{u"Borç ve ödeme dökümü"_s, paymentSubtitle,
                                          u"4 aktif duyuru"_s, u"2 açık talep"_s}));
         QCOMPARE(opened, (QList<int>{1, 2, 3, 4}));
+        // One height for the four, whether a subtitle fills one line or two.
+        for (ShortcutTile* tile : tiles)
+            QCOMPARE(tile->height(), tiles.constFirst()->height());
 
         // A screen reader finds each tile as a button and can press it.
         opened.clear();

@@ -204,7 +204,9 @@ private slots:
         QCOMPARE(f.form() != nullptr, enabled);
     }
 
-    void emptyList_showsTheEmptyState_aFailedLoadOnlyTheError()
+    // An empty list shows its empty state whenever no load runs, under the error line of a
+    // failed one too, the first load included: the page's list starts empty.
+    void emptyList_showsTheEmptyState_underAFailedLoadsErrorToo()
     {
         RequestsFixture f;
         f.repo.answer("GET", kRequestsRoute, QJsonArray{});
@@ -216,7 +218,16 @@ private slots:
         QTest::mouseClick(f.page->frame()->header()->refreshButton(), Qt::LeftButton);
         QVERIFY(f.loadSettled());
         QCOMPARE(f.page->frame()->errorText()->message(), std::optional(u"Servis bakımda."_s));
-        QVERIFY(f.page->frame()->emptyState()->isHidden());
+        QVERIFY(!f.page->frame()->emptyState()->isHidden());
+
+        RequestsFixture failedFirst;
+        failedFirst.repo.answer("GET", kRequestsRoute,
+                                QJsonObject{{u"detail"_s, u"Servis bakımda."_s}}, 503);
+        QVERIFY(failedFirst.open(failedFirst.arguments()));
+        QCOMPARE(failedFirst.page->frame()->errorText()->message(),
+                 std::optional(u"Servis bakımda."_s));
+        QVERIFY(!failedFirst.page->frame()->emptyState()->isHidden());
+        QCOMPARE(failedFirst.page->frame()->emptyState()->title(), u"Henüz talebiniz yok"_s);
     }
 
     void create_checksItsTextsAndSendsTheChoices_data()

@@ -100,12 +100,42 @@ private slots:
         card.findChild<ActionButton*>(u"collect_fee_btn_WHITE_LABEL_MONTHLY"_s)->click();
         card.findChild<ActionButton*>(u"pay_installment_btn_inst-3"_s)->click();
         QCOMPARE(asked.size(), 3);
-        QCOMPARE(asked.at(0).at(0).value<ManualPaymentPreset>(),
-                 (ManualPaymentPreset{u"SETUP_FEE"_s, std::nullopt, true}));
+        QCOMPARE(
+            asked.at(0).at(0).value<ManualPaymentPreset>(),
+            (ManualPaymentPreset{u"SETUP_FEE"_s, std::nullopt, true, SaleCurrency::TryCurrency}));
         QCOMPARE(asked.at(1).at(0).value<ManualPaymentPreset>(),
-                 (ManualPaymentPreset{u"WHITE_LABEL_MONTHLY"_s, std::nullopt, false}));
+                 (ManualPaymentPreset{u"WHITE_LABEL_MONTHLY"_s, std::nullopt, false,
+                                      SaleCurrency::TryCurrency}));
         QCOMPARE(asked.at(2).at(0).value<ManualPaymentPreset>(),
                  (ManualPaymentPreset{u"SETUP_FEE"_s, u"inst-3"_s, false}));
+    }
+
+    // A setup in two currencies shows a row per ledger, each collecting its own.
+    void setupInTwoCurrencies_eachRowCollectsItsLedger()
+    {
+        const TenantAdminModel tenant = TenantAdminModel::fromJson(
+            billedCompanyJson({{u"installment_plans"_s, QJsonArray()},
+                               {u"fee_item_ledgers"_s,
+                                QJsonArray{ledgerJson(u"SETUP_FEE"_s, 45000, 0),
+                                           ledgerJson(u"SETUP_FEE"_s, 500, 0, false, u"USD"_s)}}}),
+            test_values::kNow);
+        WhiteLabelFeeCard card(tenant);
+        const auto collect = card.findChildren<ActionButton*>(u"collect_fee_btn_SETUP_FEE"_s);
+        QCOMPARE(collect.size(), 2);
+        const auto spread = card.findChildren<ActionButton*>(u"open_installment_btn_SETUP_FEE"_s);
+        QCOMPARE(spread.size(), 2);
+        QSignalSpy asked(&card, &WhiteLabelFeeCard::paymentRequested);
+        collect.at(1)->click();
+        spread.at(1)->click();
+        collect.at(0)->click();
+        QCOMPARE(asked.size(), 3);
+        QCOMPARE(asked.at(0).at(0).value<ManualPaymentPreset>(),
+                 (ManualPaymentPreset{u"SETUP_FEE"_s, std::nullopt, false, SaleCurrency::Usd}));
+        QCOMPARE(asked.at(1).at(0).value<ManualPaymentPreset>(),
+                 (ManualPaymentPreset{u"SETUP_FEE"_s, std::nullopt, true, SaleCurrency::Usd}));
+        QCOMPARE(
+            asked.at(2).at(0).value<ManualPaymentPreset>(),
+            (ManualPaymentPreset{u"SETUP_FEE"_s, std::nullopt, false, SaleCurrency::TryCurrency}));
     }
 
     // The one-time rest as the service sends it per currency: a currency the console does not

@@ -194,6 +194,49 @@ private slots:
         QCOMPARE(yearly.value(u"payment_type"_s).toString(), u"ANNUAL_MAINTENANCE"_s);
     }
 
+    // A setup sold in two currencies keeps a ledger of each under one code: a row's "Tahsil Et"
+    // collects its own ledger, in its currency; another payment type chosen and the setup again
+    // is the first ledger of the code.
+    void aSetupInTwoCurrencies_isCollectedPerLedger()
+    {
+        const QJsonObject company =
+            billedCompanyJson({{u"installment_plans"_s, QJsonArray()},
+                               {u"fee_item_ledgers"_s,
+                                QJsonArray{ledgerJson(u"SETUP_FEE"_s, 45000, 0),
+                                           ledgerJson(u"SETUP_FEE"_s, 500, 0, false, u"USD"_s)}}});
+        const ManualPaymentPreset dollarRow{.paymentType = u"SETUP_FEE"_s,
+                                            .ledgerCurrency = SaleCurrency::Usd};
+        PaymentBench bench;
+        bench.open(company, dollarRow);
+        QCOMPARE(bench.field(u"payment_amount_input"_s)->text(), u"500,00"_s);
+        QCOMPARE(findNamed<QLabel>(bench.top(), u"paymentLedgerRest"_s)->text(),
+                 u"Kalan Borç: 500.00 $"_s);
+        bench.type(u"payment_amount_input"_s, u"600"_s);
+        bench.press(u"confirm_record_payment_btn"_s);
+        QCOMPARE(bench.field(u"payment_amount_input"_s)->errorText().value_or(QString()),
+                 u"Kalan borçtan (500.00 $) fazla tahsilat yapılamaz"_s);
+        QVERIFY(bench.sent(u"/tenants/t-bogazici/record-payment"_s).isEmpty());
+        bench.type(u"payment_amount_input"_s, u"500"_s);
+        bench.service.answer("POST", u"/tenants/{id}/record-payment"_s, billedCompanyJson());
+        bench.press(u"confirm_record_payment_btn"_s);
+        QCOMPARE(await(bench.outcome), RecordPaymentOutcome::Recorded);
+        const QJsonObject body =
+            bodyOf(bench.sent(u"/tenants/t-bogazici/record-payment"_s).constFirst());
+        QCOMPARE(body.value(u"currency"_s).toString(), u"USD"_s);
+        QCOMPARE(body.value(u"amount_tl"_s).toDouble(), 500.0);
+        QCOMPARE(body.value(u"payment_type"_s).toString(), u"SETUP_FEE"_s);
+
+        PaymentBench again;
+        again.open(company, dollarRow);
+        again.choose(u"payment_type_dropdown"_s, u"ANNUAL_MAINTENANCE"_s);
+        again.choose(u"payment_type_dropdown"_s, u"SETUP_FEE"_s);
+        QCOMPARE(again.field(u"payment_amount_input"_s)->text(), u"45.000,00"_s);
+        // The summary of the type before goes with the next turn of the event loop.
+        QTRY_COMPARE(again.top()->findChildren<QLabel*>(u"paymentLedgerRest"_s).size(), 1);
+        QCOMPARE(findNamed<QLabel>(again.top(), u"paymentLedgerRest"_s)->text(),
+                 u"Kalan Borç: 45000.00 ₺"_s);
+    }
+
     void paidMonthly_proposesTheFeeAgain_andIsUnbound()
     {
         PaymentBench bench;

@@ -16,6 +16,7 @@
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/brand_colors.h"
+#include "shared/widgets/item_grid.h"
 #include "shared/widgets/outlined_button.h"
 #include "shared/widgets/status_tone_color.h"
 #include "shared/widgets/token_label.h"
@@ -197,6 +198,8 @@ private slots:
                              {u"logo.png"_s, QByteArray("png")}});
         section->setFilter(WhiteLabelMediaCategory::Logo);
 
+        // The media's rows are built once the page is scrolled to them, as a person does.
+        section->findChild<ItemGrid*>(u"mediaList"_s)->ensureItemVisible(0);
         bench.press(trigger);
         const QString recordPath = u"/tenants/t-karadeniz"_s;
         QTRY_COMPARE(bench.requests("GET", recordPath), 2);

@@ -4,6 +4,7 @@
 #include "features/super_admin/tenants/presentation/white_label_media_section.h"
 #include "features/super_admin/workspace/presentation/kit/console_palette.h"
 #include "filled_reading.h"
+#include "long_lists.h"
 #include "page_context_fixture.h"
 #include "painted_text.h"
 #include "recording_pdf_views.h"
@@ -27,6 +28,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
 #include <tuple>
@@ -75,6 +77,28 @@ QJsonArray sectionLibrary()
             sectionItem(u"m-doc"_s, u"SETUP_DOCUMENT"_s, u".pdf"_s, false)};
 }
 
+// A long library of logos, none bound but `bound`: every third file without a description, every
+// third with a line of it and every third with a paragraph, so that a row's height is known only
+// once it is measured.
+QJsonArray longSectionLibrary(int count, const QString& bound = {})
+{
+    const QString paragraph =
+        u"Kurumsal kimlik kılavuzundaki yerleşim kurallarına göre hazırlanan bu sürüm, koyu ve "
+        "açık zeminlerde ayrı ayrı denetlendi; mobil uygulamanın üst çubuğu, giriş ekranı ve "
+        "e-posta şablonlarında kullanılacak, baskı işleri için ayrı bir dosya yüklenecek."_s;
+    QJsonArray library;
+    for (int index = 0; index < count; ++index) {
+        const QString id = u"m-%1"_s.arg(index);
+        QJsonObject item = sectionItem(id, u"LOGO"_s, u".png"_s, id == bound);
+        if (index % 3 == 1)
+            item.insert(u"description"_s, u"Açık zemin için."_s);
+        else if (index % 3 == 2)
+            item.insert(u"description"_s, paragraph);
+        library.append(item);
+    }
+    return library;
+}
+
 // The section in a window of its own over the scripted service.
 struct SectionBench {
     RepositoryFixture service;
@@ -82,17 +106,26 @@ struct SectionBench {
     QWidget window;
     SnackRecorder snacks{window};
     WhiteLabelMediaSection* section = nullptr;
+    QScrollArea* scroll = nullptr;
     std::shared_ptr<RecordingPdfViews> pdfViews = std::make_shared<RecordingPdfViews>();
 
-    void open(const QJsonArray& media = sectionLibrary())
+    // The section alone in the window, or in a column that scrolls it (as the detail page does).
+    void open(const QJsonArray& media = sectionLibrary(), bool scrolled = false)
     {
         service.answer("GET", u"/tenants/{id}/white-label/media"_s, media);
         context.platform.provide<PdfViewFactory>(pdfViews);
-        window.resize(1200, 900);
+        window.resize(scrolled ? 800 : 1200, 900);
         auto* layout = new QVBoxLayout(&window);
         section =
             new WhiteLabelMediaSection(kSectionTenant, context.context(service.client(), &window));
-        layout->addWidget(section);
+        if (scrolled) {
+            scroll = new QScrollArea;
+            scroll->setWidgetResizable(true);
+            scroll->setWidget(section);
+            layout->addWidget(scroll);
+        } else {
+            layout->addWidget(section);
+        }
         window.show();
         QTRY_VERIFY(!section->isLoading());
     }
@@ -261,6 +294,71 @@ private slots:
         QTRY_COMPARE(bench.requests("POST", kSectionListPath + u'/' + id + u'/' + action), 1);
         QTRY_COMPARE(bench.requests("GET", kSectionListPath), 2);
         QTRY_COMPARE(bench.snacks.last(), message);
+    }
+
+    // A person scrolled far down a long library binds a file with a click: the list is read
+    // again in its place, and the row clicked stays where it was in the window, though the rows
+    // above it were measured only as they passed through sight.
+    void bindFarDown_leavesTheRowClickedWhereItWas()
+    {
+        SectionBench bench;
+        bench.service.answer("POST", u"/tenants/{id}/white-label/media/{m}/bind"_s,
+                             console_fixtures::companyJson(kSectionTenant));
+        bench.open(longSectionLibrary(150), true);
+        auto* rows = bench.section->findChild<ItemGrid*>(u"mediaList"_s);
+        QVERIFY(rows);
+        QTRY_VERIFY(!rows->builtItems().isEmpty());
+        QScrollBar* bar = bench.scroll->verticalScrollBar();
+        // The column takes the list's height once its layouts have run.
+        QTRY_VERIFY(bar->maximum() > 12'000);
+        for (int value = 0; value <= 12'000; value += 300) {
+            bar->setValue(value);
+            QTRY_VERIFY(!itemsWhollyInSight(rows).isEmpty());
+        }
+        // The bind button of a row wholly in sight, far down.
+        QAbstractButton* bind = nullptr;
+        for (QWidget* item : itemsWhollyInSight(rows)) {
+            const QList<QAbstractButton*> buttons = item->findChildren<QAbstractButton*>();
+            for (QAbstractButton* button : buttons) {
+                if (button->objectName().startsWith(u"wl_bind_btn_"_s))
+                    bind = button;
+            }
+            if (bind)
+                break;
+        }
+        QVERIFY(bind);
+        const QString id = bind->objectName().mid(QStringLiteral("wl_bind_btn_").size());
+        QVERIFY2(id.mid(2).toInt() > 60, qPrintable(id));
+        const QString rowName = u"wl_media_item_"_s + id;
+        // Where the row shown stands in the window (a long list never has all its rows built,
+        // which the bench's lookups wait for).
+        const auto rowTop = [&bench, &rowName] {
+            for (QWidget* row : bench.window.findChildren<QWidget*>(rowName)) {
+                if (row->isVisible())
+                    return row->mapTo(&bench.window, QPoint(0, 0)).y();
+            }
+            return -1;
+        };
+        const int before = rowTop();
+        QVERIFY(before >= 0);
+
+        bench.service.answer("GET", u"/tenants/{id}/white-label/media"_s,
+                             longSectionLibrary(150, id));
+        QTest::mouseClick(bench.window.windowHandle(), Qt::LeftButton, {},
+                          bind->mapTo(&bench.window, bind->rect().center()));
+        QTRY_COMPARE(bench.requests("GET", kSectionListPath), 2);
+        QTRY_VERIFY(!bench.section->isLoading());
+        QTRY_VERIFY(std::any_of(
+            bench.section->media().cbegin(), bench.section->media().cend(),
+            [&id](const WhiteLabelMediaItemModel& item) { return item.id == id && item.isBound; }));
+        QTRY_VERIFY2(rowTop() >= 0, "the row clicked went out of sight");
+        QCOMPARE(rowTop(), before);
+        const QList<StatusChip*> states =
+            bench.window.findChildren<StatusChip*>(rowName + u"State"_s);
+        QVERIFY(std::any_of(states.cbegin(), states.cend(), [](const StatusChip* state) {
+            return state->isVisible() && state->label() == u"✓ Yapılandırmaya Bağlı"_s;
+        }));
+        QCOMPARE(itemsNotAtTheirHeight(rows), QStringList());
     }
 
     void queue_infersCategories_skipsEmptyFiles_andSendsOnce()

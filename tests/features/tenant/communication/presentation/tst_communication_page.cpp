@@ -366,8 +366,10 @@ private slots:
         catalog.resize(1000, 5000);
         catalog.show();
         catalog.setFilter(mode);
-        const QList<QWidget*> cards = catalog.findChild<CardGrid*>(u"catalogCards"_s)->cards();
-        QVERIFY(!cards.isEmpty());
+        auto* grid = catalog.findChild<CardGrid*>(u"catalogCards"_s);
+        // Every card of the filter stands in the window, built.
+        QTRY_VERIFY(grid->count() > 0 && grid->builtItems().size() == grid->count());
+        const QList<QWidget*> cards = grid->builtItems();
         const QColor expected = colour.isEmpty() ? velmoraTokens(&catalog).accent : QColor(colour);
         for (QWidget* card : cards) {
             QTRY_VERIFY(card->isVisible());

@@ -3,7 +3,6 @@
 #include "features/tenant/payments/presentation/declared_payments_view.h"
 #include "features/tenant/payments/presentation/payment_card.h"
 #include "features/tenant/payments/presentation/reject_payment_dialog.h"
-#include "features/tenant/payments/presentation/review_button.h"
 #include "machine_zone.h"
 #include "page_fixture.h"
 #include "payment_review_fixtures.h"

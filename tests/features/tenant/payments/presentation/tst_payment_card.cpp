@@ -2,7 +2,6 @@
 #include "features/tenant/payments/presentation/payment_card.h"
 #include "features/tenant/payments/presentation/payment_detail_dialog.h"
 #include "features/tenant/payments/presentation/payment_file_chip.h"
-#include "features/tenant/payments/presentation/review_button.h"
 #include "filled_reading.h"
 #include "machine_zone.h"
 #include "named_widget.h"

@@ -2,6 +2,7 @@
 #include "features/tenant/personnel/presentation/employee_file_card.h"
 #include "shared/kit/status_chip.h"
 #include "shared/widgets/accent_icon_tile.h"
+#include "shared/widgets/tappable_surface.h"
 #include "shared/widgets/token_label.h"
 #include "shown_contrast.h"
 #include "test_registry.h"
@@ -113,8 +114,8 @@ private slots:
         if (chip)
             QCOMPARE(chip->tone(),
                      badge == u"Geçici Şifre"_s ? StatusTone::warning : StatusTone::positive);
-        QCOMPARE(card.accessibleName(), accessibleName);
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&card);
+        // The card's panel is the button a screen reader reads.
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(card.surface());
         QVERIFY(face);
         QCOMPARE(face->role(), QAccessible::Button);
         QCOMPARE(face->text(QAccessible::Name), accessibleName);
@@ -155,11 +156,13 @@ private slots:
         card->setFocus();
         if (how == u"click") {
             auto* name = card->findChild<QLabel*>(u"employeeCardName"_s);
-            QTest::mouseClick(card, Qt::LeftButton, {}, name->mapTo(card, name->rect().center()));
+            QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                              name->mapTo(&window, name->rect().center()));
         } else {
-            QTest::keyClick(card, how == u"enter"    ? Qt::Key_Enter
-                                  : how == u"return" ? Qt::Key_Return
-                                                     : Qt::Key_Space);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(card->surface()));
+            QTest::keyClick(QApplication::focusWidget(), how == u"enter"    ? Qt::Key_Enter
+                                                         : how == u"return" ? Qt::Key_Return
+                                                                            : Qt::Key_Space);
         }
         QTRY_COMPARE(opened.size(), 1);
         QCOMPARE(opened.first().first().value<EmployeeModel>().id, u"e-7"_s);
@@ -179,7 +182,8 @@ private slots:
         QSignalSpy archived(card, &EmployeeFileCard::archiveRequested);
         auto* menuButton = card->findChild<QAbstractButton*>(u"employeeCardMenuButton"_s);
         QCOMPARE(menuButton->toolTip(), u"Diğer işlemler"_s);
-        QVERIFY(card->rect().contains(menuButton->geometry()));
+        QVERIFY(
+            card->rect().contains(QRect(menuButton->mapTo(card, QPoint()), menuButton->size())));
         QTest::mouseClick(menuButton, Qt::LeftButton);
         auto* menu = card->findChild<QMenu*>(u"employeeCardMenu"_s);
         QVERIFY(menu);
@@ -217,9 +221,10 @@ private slots:
         QApplication::setActiveWindow(&window);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         other->setFocus();
-        // The pointer away from the card, wherever the platform left it.
-        QEvent away(QEvent::Leave);
-        QApplication::sendEvent(card, &away);
+        // The pointer away from the card, wherever the platform left it (a move to where it
+        // already is would be no move).
+        QTest::mouseMove(window.windowHandle(), QPoint(380, 380));
+        QTest::mouseMove(window.windowHandle(), QPoint(390, 390));
         auto* footer = card->findChild<TokenLabel*>(u"employeeCardFooter"_s);
         QVERIFY(!card->isHighlighted());
         QTRY_COMPARE(card->highlight(), 0.0);
@@ -227,26 +232,22 @@ private slots:
 
         QElapsedTimer clock;
         clock.start();
-        if (byFocus) {
-            card->setFocus();
-        } else {
-            QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), card->mapToGlobal(QPointF(10, 10)));
-            QApplication::sendEvent(card, &enter);
-        }
-        QVERIFY(card->isHighlighted());
+        if (byFocus)
+            QTest::keyClick(other, Qt::Key_Tab);
+        else
+            QTest::mouseMove(window.windowHandle(), card->rect().center());
+        QTRY_VERIFY(card->isHighlighted());
         QCOMPARE(footer->role(), TokenLabel::Role::Accent);
         QVERIFY(card->highlight() < 1.0);
         QTRY_COMPARE(card->highlight(), 1.0);
         QVERIFY2(clock.elapsed() >= EmployeeFileCard::kHighlightMs - 10,
                  qPrintable(QString::number(clock.elapsed())));
 
-        if (byFocus) {
+        if (byFocus)
             other->setFocus();
-        } else {
-            QEvent leave(QEvent::Leave);
-            QApplication::sendEvent(card, &leave);
-        }
-        QVERIFY(!card->isHighlighted());
+        else
+            QTest::mouseMove(window.windowHandle(), QPoint(390, 390));
+        QTRY_VERIFY(!card->isHighlighted());
         QCOMPARE(footer->role(), TokenLabel::Role::Primary);
         QTRY_COMPARE(card->highlight(), 0.0);
     }

@@ -135,12 +135,13 @@ struct PersonnelFixture : PageFixture<PersonnelPage> {
     {
         return page->findChild<EmployeeFileCard*>(u"employeeFileCard-"_s + id);
     }
-    // A press on the card: the file, or in the archive the restore.
+    // A person's click at the card's centre: the file, or in the archive the restore.
     void press(const QString& id) const
     {
         EmployeeFileCard* shown = card(id);
-        QVERIFY2(shown, qPrintable(id));
-        QTest::mouseClick(shown, Qt::LeftButton, {}, shown->rect().center());
+        QVERIFY2(shown && shown->isVisible(), qPrintable(id));
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                          shown->mapTo(&window, shown->rect().center()));
     }
     // "Arşive kaldır" from the card's "Diğer işlemler" menu.
     void chooseArchive(const QString& id) const

@@ -2,11 +2,11 @@
 #include "core/money/money.h"
 #include "features/tenant/dues/presentation/dues_page.h"
 #include "features/tenant/property_hub/presentation/block_tile.h"
+#include "features/tenant/property_hub/presentation/debt_banner.h"
 #include "features/tenant/property_hub/presentation/hub_breadcrumb.h"
 #include "features/tenant/property_hub/presentation/hub_tile_grid.h"
 #include "features/tenant/property_hub/presentation/property_hub_page.h"
 #include "features/tenant/property_hub/presentation/property_tile.h"
-#include "features/tenant/property_hub/presentation/tint_panel.h"
 #include "features/tenant/property_hub/presentation/unit_detail_sheet.h"
 #include "features/tenant/property_hub/presentation/unit_tile.h"
 #include "features/tenant/register/presentation/unit_edit_dialog.h"
@@ -95,7 +95,7 @@ struct HubFixture : PageFixture<PropertyHubPage> {
                 tile = candidate;
         }
         QVERIFY2(tile, qPrintable(tileName));
-        tile->box()->click();
+        tile->tap();
         settle();
     }
     void type(const QString& text) const
@@ -247,7 +247,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         auto* tile = f.page->findChild<HubTile*>(u"propertyTile-p-gunes"_s);
         QVERIFY(tile && tile->isVisible());
-        QTest::mouseClick(tile->box(), Qt::LeftButton, {}, tile->box()->rect().center());
+        QTest::mouseClick(f.window.windowHandle(), Qt::LeftButton, {},
+                          tile->mapTo(&f.window, tile->rect().center()));
         f.settle();
         QCOMPARE(f.page->level(), HubLevel::Units);
         QTRY_VERIFY(!f.tiles<UnitTile>().isEmpty());
@@ -325,13 +326,15 @@ private slots:
             QVERIFY(collect->width() >= collect->sizeHint().width());
             QCOMPARE(charge->width(), collect->width());
             QCOMPARE(charge->y() < collect->y(), stacked);
-            // Inside the tile's box, which the grid shows whole.
-            const QRect box = tile->box()->rect();
+            // Inside the tile's inner space, which the grid shows whole: its column is never
+            // squeezed below what it needs.
+            const QRect inner = tile->rect().adjusted(HubTile::kInnerSpace, HubTile::kInnerSpace,
+                                                      -HubTile::kInnerSpace, -HubTile::kInnerSpace);
             for (AppButton* button : {charge, collect}) {
-                const QRect placed(button->mapTo(tile->box(), QPoint()), button->size());
-                QVERIFY2(box.contains(placed), qPrintable(button->objectName()));
+                const QRect placed(button->mapTo(tile, QPoint()), button->size());
+                QVERIFY2(inner.contains(placed), qPrintable(button->objectName()));
             }
-            QVERIFY(tile->box()->height() <= tile->height());
+            QVERIFY(tile->minimumSizeHint().height() <= tile->height());
             // A taller tile pushes the next row down rather than under it.
             for (UnitTile* other : tiles) {
                 QVERIFY(other == tile || !other->geometry().intersects(tile->geometry()));
@@ -384,7 +387,9 @@ private slots:
         HubFixture f;
         QPointer<HubTile> tile = f.page->findChild<HubTile*>(tileName);
         QVERIFY(tile && tile->isVisible());
-        QTest::mouseClick(tile->box(), Qt::LeftButton, {}, tile->box()->rect().center());
+        // Straight to the tile: a click through the window would let the deletion run before
+        // the check.
+        QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
         QVERIFY2(tile, "deleted while its click was still being delivered");
         QCOMPARE(int(f.page->level()), level);
         QTRY_VERIFY(!tile || !tile->isVisible());

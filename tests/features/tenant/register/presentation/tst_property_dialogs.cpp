@@ -1,9 +1,9 @@
 #include "features/tenant/register/presentation/block_draft_row.h"
 #include "features/tenant/register/presentation/compact_form_panel.h"
-#include "features/tenant/register/presentation/count_badge.h"
 #include "features/tenant/register/presentation/property_form.h"
 #include "features/tenant/register/presentation/property_trash_dialogs.h"
 #include "register_dialog_fixture.h"
+#include "shared/kit/status_chip.h"
 #include "test_registry.h"
 
 #include <QJsonArray>
@@ -51,8 +51,8 @@ struct FormFixture : RegisterDialogFixture {
     QString badge() const
     {
         return findNamed(&window, u"blocksPanel"_s)
-            ->findChild<CountBadge*>(u"panelBadge"_s)
-            ->text();
+            ->findChild<StatusChip*>(u"panelBadge"_s)
+            ->label();
     }
     bool settledWith(bool value)
     {
@@ -75,7 +75,7 @@ private slots:
         FormFixture f;
         f.repo.answer("POST", u"/properties"_s, createdProperty(false));
         f.field(u"propertyNameField"_s)->setText(u"Lale Sitesi"_s);
-        f.click(u"propertyType-SITE"_s);
+        testing::clickAtCentre(findNamed(&f.window, u"propertyType-SITE"_s));
         QCOMPARE(f.form()->type(), u"SITE"_s);
         QVERIFY(findNamed(&f.window, u"blocksPanel"_s)->isVisible());
         QVERIFY(!f.field(u"unitCountField"_s)->isVisible());
