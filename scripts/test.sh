@@ -18,9 +18,9 @@ cd "$root"
 
 sanitize=false
 if [ "${1:-}" = "--sanitize" ]; then
+  # The leak checker's options (tests/sanitizer.supp) come with each test's entry in the build
+  # (cmake/VelmoraTest.cmake), as its stretched time limits do.
   sanitize=true
-  # Full stacks, so that suppressions can name the code a leak comes from.
-  export LSAN_OPTIONS="suppressions=$root/tests/sanitizer.supp:fast_unwind_on_malloc=0"
 fi
 
 bash scripts/deps.sh

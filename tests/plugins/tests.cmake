@@ -2,8 +2,7 @@
 velmora_add_test(tests_plugins tst_secret_service_storage
   WRAPPER ${AREA_DIR}/with_private_keyring.sh)
 # No display: the keyring's password prompt must fail instead of waiting for someone to type.
-set_tests_properties(tst_secret_service_storage PROPERTIES
-  ENVIRONMENT "${VELMORA_TEST_ENVIRONMENT};DISPLAY=;WAYLAND_DISPLAY=")
+set_property(TEST tst_secret_service_storage APPEND PROPERTY ENVIRONMENT "DISPLAY=;WAYLAND_DISPLAY=")
 # The Secret Service client against a fake service on a bus of the test's own.
 velmora_add_test(tests_plugins tst_secret_service_client
   SOURCES ${AREA_DIR}/tst_secret_service_client.cpp

@@ -1,6 +1,7 @@
 #include "demo_service_fixture.h"
 
 #include "await.h"
+#include "client_limits.h"
 #include "demo/demo_routes.h"
 #include "plugins/network/qt_http_transport.h"
 
@@ -27,6 +28,7 @@ DemoServiceFixture::DemoServiceFixture()
     : m_state(QStringLiteral(DEVSERVICE_SEED_DIR))
     , m_client(serveDemo(m_server, m_state), std::make_shared<QtHttpTransport>())
 {
+    m_client.setTimeouts(stretchedLimits());
 }
 
 ApiClient& DemoServiceFixture::signIn(const QString& email, const QString& password)

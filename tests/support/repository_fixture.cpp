@@ -1,5 +1,6 @@
 #include "repository_fixture.h"
 
+#include "client_limits.h"
 #include "core/network/tenant_interceptor.h"
 #include "plugins/network/qt_http_transport.h"
 
@@ -11,6 +12,7 @@ namespace velmora::testing {
 RepositoryFixture::RepositoryFixture()
     : m_client(m_service.apiBaseUrl(), std::make_shared<QtHttpTransport>())
 {
+    m_client.setTimeouts(stretchedLimits());
     m_client.addInterceptor(
         std::make_shared<TenantInterceptor>(TenantScope(m_previewTenant, m_activeTenant)));
     m_traffic = std::make_unique<ClientTraffic>(m_client);

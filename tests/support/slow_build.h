@@ -2,12 +2,13 @@
 
 namespace velmora::testing {
 
-// How much longer everything takes in a build under the address sanitizer: a few times slower,
-// and more on a machine busy with other work. Every wait for a condition (QTRY_*, waitUntil,
+// How much longer everything takes in this build: under the sanitizers a few times slower, and
+// more on a machine busy with other work. The build sets it (cmake/VelmoraTest.cmake), which
+// stretches each test's time limit by it too. Every wait for a condition (QTRY_*, waitUntil,
 // await) is stretched by it; a bound is how long a test waits before it reports a failure, never
 // how long a passing test takes.
-#if defined(__SANITIZE_ADDRESS__)
-inline constexpr int kSlowBuildFactor = 10;
+#if defined(VELMORA_SLOW_BUILD_FACTOR)
+inline constexpr int kSlowBuildFactor = VELMORA_SLOW_BUILD_FACTOR;
 #else
 inline constexpr int kSlowBuildFactor = 1;
 #endif

@@ -13,7 +13,7 @@
 // Every QTRY_* wait of the tests, stretched in a slower build (slow_build.h) as their other waits
 // are: Qt's own takes the bound as written.
 // clang-format off
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(VELMORA_SLOW_BUILD_FACTOR) && VELMORA_SLOW_BUILD_FACTOR > 1
 #undef QTRY_IMPL
 #define QTRY_IMPL(expr, timeout) \
     const int qt_test_timeoutValue = (timeout) * ::velmora::testing::kSlowBuildFactor; \

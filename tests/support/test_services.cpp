@@ -1,5 +1,7 @@
 #include "test_services.h"
 
+#include "client_limits.h"
+#include "core/network/api_client.h"
 #include "core/storage/token_storage.h"
 
 namespace velmora::testing {
@@ -20,6 +22,8 @@ void TestServices::start()
     registry.provide<DesktopNotifications>(desktopNotifications);
     registry.provide<PdfViewFactory>(pdfViews);
     services = std::make_unique<AppServices>(std::move(registry), apiBaseUrl, devices);
+    // Before the restore's first request leaves, which waits for the event loop.
+    services->apiClient().setTimeouts(stretchedLimits());
 }
 
 QString TestServices::tokenAddress() const

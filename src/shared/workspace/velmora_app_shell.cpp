@@ -86,12 +86,20 @@ VelmoraAppShell::VelmoraAppShell(ThemeModeController& themeMode, Config config, 
     // on as Tab does, to the next control of the window: past the page's end that is the sidebar's
     // logo or the bottom bar's first entry, which would wear a keyboard ring nobody asked for and
     // take Enter. The page keeps that focus instead, and Tab goes on from within it.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (!old || !now || old->isVisible() || !m_body->isAncestorOf(old))
-            return;
-        if (m_sidebarHolder->isAncestorOf(now) || m_bottomBarHolder->isAncestorOf(now))
-            m_body->setFocus(Qt::OtherFocusReason);
-    });
+    m_focusKeeper =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+            if (!old || !now || old->isVisible() || !m_body->isAncestorOf(old))
+                return;
+            if (m_sidebarHolder->isAncestorOf(now) || m_bottomBarHolder->isAncestorOf(now))
+                m_body->setFocus(Qt::OtherFocusReason);
+        });
+}
+
+VelmoraAppShell::~VelmoraAppShell()
+{
+    // The focus moves while the children go, before QObject would end the connection: the shell
+    // and its body are half gone by then.
+    disconnect(m_focusKeeper);
 }
 
 QWidget* VelmoraAppShell::buildTitleBar()

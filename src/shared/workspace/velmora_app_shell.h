@@ -44,6 +44,7 @@ public:
     // `body` is the page area; the frame takes ownership.
     VelmoraAppShell(ThemeModeController& themeMode, Config config, QWidget* body,
                     QWidget* parent = nullptr);
+    ~VelmoraAppShell() override;
 
     void setTitle(const QString& title);
     void setSubtitle(const QString& subtitle);
@@ -85,6 +86,7 @@ private:
     QWidget* m_bottomBarHolder = nullptr;
     MobileNavigationBar* m_bottomBar = nullptr;
     QPointer<MobileMenuSheet> m_sheet;
+    QMetaObject::Connection m_focusKeeper;
 };
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 velmora_add_test(tests_shared tst_tenant_kit_tones)
 velmora_add_test(tests_shared tst_tenant_page_header)
-velmora_add_test(tests_shared tst_tenant_table)
+# Qt keeps the accessible interfaces of a table's cells in its own cache (tests/sanitizer.supp).
+velmora_add_test(tests_shared tst_tenant_table FULL_STACKS)
 velmora_add_test(tests_shared tst_tenant_page_blocks)
 velmora_add_test(tests_shared tst_tenant_page_frame)
 velmora_add_test(tests_shared tst_tenant_tab_bar)

@@ -45,13 +45,17 @@ QByteArray encodedPicture(const char* format)
 // Qt reads GIF but does not write it: a picture of one pixel in the colour, written out.
 QByteArray gifPicture()
 {
-    QByteArray gif("GIF89a\x01\x00\x01\x00\x80\x00\x00", 13); // 1 × 1, two colours
+    // Lengths from the literals themselves (less their closing zero): the bytes hold zeros.
+    static constexpr char kScreen[] = "GIF89a\x01\x00\x01\x00\x80\x00\x00"; // 1 × 1, two colours
+    // The image: its one pixel the first colour (LZW: clear, 0, end), then the trailer.
+    static constexpr char kImage[] =
+        "\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00\x3b";
+    QByteArray gif(kScreen, sizeof kScreen - 1);
     gif.append(char(kPictureColour.red()))
         .append(char(kPictureColour.green()))
         .append(char(kPictureColour.blue()));
-    gif.append("\x00\x00\x00", 3);
-    // The image: its one pixel the first colour (LZW: clear, 0, end), then the trailer.
-    gif.append("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00\x3b", 20);
+    gif.append(3, '\0');
+    gif.append(kImage, sizeof kImage - 1);
     return gif;
 }
 
