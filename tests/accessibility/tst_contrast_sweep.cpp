@@ -127,12 +127,15 @@ QStringList unreadable(QWidget* root, QWidget* page, const QString& theme)
     }
     const QList<OutlinedButton*> buttons = page->findChildren<OutlinedButton*>();
     for (const OutlinedButton* button : buttons) {
+        // Half-way down the left edge: the outline's pixel and the one just outside it, read
+        // where that row is in view (a scrolling area's edge may cut a button through its middle,
+        // and the window's pixels there are another widget's).
+        const QPoint middle(0, button->height() / 2);
         const QRect visible = button->visibleRegion().boundingRect();
         if (!button->isVisible() || !button->isEnabled() || button->hasFocus()
-            || visible.width() < button->width())
+            || visible.width() < button->width() || !visible.contains(middle))
             continue;
-        // Half-way down the left edge: the outline's pixel and the one just outside it.
-        const QPoint edge = button->mapTo(root, QPoint(0, button->height() / 2));
+        const QPoint edge = button->mapTo(root, middle);
         if (edge.x() < 2)
             continue;
         const qreal ratio =
@@ -332,14 +335,14 @@ private slots:
         for (const QString& step : std::as_const(steps)) {
             QWidget* control = nullptr;
             QVERIFY2(QTest::qWaitFor([&] { return (control = shownNamed(window, step).value(0)); },
-                                     kSweepLoadTimeoutMs),
+                                     stretched(kSweepLoadTimeoutMs)),
                      qPrintable(u"no shown "_s + step));
             scrollToShow(control);
             clickInWindow(window, seenPart(control, window).center());
         }
         QWidget* target = nullptr;
         QVERIFY2(QTest::qWaitFor([&] { return (target = shownNamed(window, shown).value(0)); },
-                                 kSweepLoadTimeoutMs),
+                                 stretched(kSweepLoadTimeoutMs)),
                  qPrintable(u"no shown "_s + shown));
         settlePendingLayouts();
         QCoreApplication::processEvents();

@@ -143,7 +143,7 @@ struct SectionBench {
     template <typename T> T* shown(const QString& name) const
     {
         // A lookup made before the rows stand finds what a person would see then: none.
-        const bool built = QTest::qWaitFor([this] { return rowsBuilt(); });
+        const bool built = QTest::qWaitFor([this] { return rowsBuilt(); }, stretched(5000));
         Q_UNUSED(built);
         for (T* widget : window.findChildren<T*>(name)) {
             if (widget->isVisible())
