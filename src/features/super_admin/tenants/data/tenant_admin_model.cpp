@@ -63,10 +63,12 @@ bool TenantAdminModel::isRenewalOverdue(const QDateTime& now) const
 }
 
 std::optional<InstallmentPlanModel>
-TenantAdminModel::activePlanForFeeItem(const QString& code) const
+TenantAdminModel::activePlanForFeeItem(const QString& code,
+                                       const std::optional<SaleCurrency>& currency) const
 {
     for (const auto& plan : installmentPlans) {
-        if (plan.feeItemCode == code && plan.isActive())
+        if (plan.feeItemCode == code && plan.isActive()
+            && (!currency || plan.currency == *currency))
             return plan;
     }
     return std::nullopt;
@@ -76,16 +78,11 @@ std::optional<FeeItemLedgerModel>
 TenantAdminModel::ledgerForFeeItem(const QString& code,
                                    const std::optional<SaleCurrency>& currency) const
 {
-    std::optional<FeeItemLedgerModel> first;
     for (const auto& ledger : feeItemLedgers) {
-        if (ledger.feeItemCode != code)
-            continue;
-        if (!currency || ledger.currency == *currency)
+        if (ledger.feeItemCode == code && (!currency || ledger.currency == *currency))
             return ledger;
-        if (!first)
-            first = ledger;
     }
-    return first;
+    return std::nullopt;
 }
 
 QString TenantAdminModel::formatSetupTotal(int digits) const

@@ -68,9 +68,12 @@ struct TenantAdminModel {
     bool isWhiteLabelAnnualDueSoon(const QDateTime& now) const;
     bool isRenewalOverdue(const QDateTime& now) const;
 
-    std::optional<InstallmentPlanModel> activePlanForFeeItem(const QString& code) const;
-    // The first ledger of the fee item; with a currency, the first of the item kept in that
-    // currency (a setup sold in two currencies has a ledger of each), else the first.
+    // The first active plan, and the first ledger, of the fee item; with a currency, the first
+    // kept in that currency (a setup sold in two currencies has a ledger, and may have a plan, of
+    // each).
+    std::optional<InstallmentPlanModel>
+    activePlanForFeeItem(const QString& code,
+                         const std::optional<SaleCurrency>& currency = std::nullopt) const;
     std::optional<FeeItemLedgerModel>
     ledgerForFeeItem(const QString& code,
                      const std::optional<SaleCurrency>& currency = std::nullopt) const;

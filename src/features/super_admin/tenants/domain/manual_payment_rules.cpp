@@ -106,7 +106,7 @@ Money defaultAmountFor(const TenantAdminModel& tenant, const QString& type,
 {
     if (const auto item = paymentInstallment(tenant, installmentId))
         return item->remainingAmount;
-    if (const auto plan = tenant.activePlanForFeeItem(type)) {
+    if (const auto plan = tenant.activePlanForFeeItem(type, ledgerCurrency)) {
         for (const InstallmentItemModel& item : plan->installments) {
             if (item.remainingAmount > Money())
                 return item.remainingAmount;
@@ -147,7 +147,7 @@ ManualPaymentLimit limitFor(const TenantAdminModel& tenant, const QString& type,
                             const std::optional<SaleCurrency>& ledgerCurrency)
 {
     if (installmentId) {
-        if (const auto plan = tenant.activePlanForFeeItem(type)) {
+        if (const auto plan = tenant.activePlanForFeeItem(type, ledgerCurrency)) {
             for (const InstallmentItemModel& item : plan->installments) {
                 if (item.id == installmentId)
                     return {item.remainingAmount, item.remainingAmount > Money()};
@@ -160,7 +160,7 @@ ManualPaymentLimit limitFor(const TenantAdminModel& tenant, const QString& type,
         const Money rest = std::max(ledger->remainingAmount, Money());
         return {rest, rest > Money()};
     }
-    const Money fee = defaultAmountFor(tenant, type);
+    const Money fee = defaultAmountFor(tenant, type, std::nullopt, ledgerCurrency);
     return {fee, fee > Money()};
 }
 

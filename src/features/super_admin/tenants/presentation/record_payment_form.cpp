@@ -323,7 +323,7 @@ void RecordPaymentForm::chooseInstallment(const std::optional<QString>& id)
 void RecordPaymentForm::fillInstallments()
 {
     m_installmentField->clear();
-    const auto plan = m_tenant.activePlanForFeeItem(m_type);
+    const auto plan = m_tenant.activePlanForFeeItem(m_type, m_ledgerCurrency);
     m_installmentField->setVisible(plan.has_value());
     if (!plan)
         return;

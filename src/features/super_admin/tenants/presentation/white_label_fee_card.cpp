@@ -359,11 +359,13 @@ void WhiteLabelFeeCard::addPlans(QBoxLayout* rows, const TenantAdminModel& tenan
                             0, Qt::AlignVCenter);
             if (item.remainingAmount > Money()) {
                 const QString code = plan.feeItemCode;
-                line->addWidget(feeCardButton(
-                    u"Tahsil Et"_s, u"payments"_s, u"pay_installment_btn_"_s + itemId,
-                    ActionButton::Look::Text, [this, code, itemId] {
-                        emit paymentRequested({.paymentType = code, .installmentId = itemId});
-                    }));
+                line->addWidget(
+                    feeCardButton(u"Tahsil Et"_s, u"payments"_s, u"pay_installment_btn_"_s + itemId,
+                                  ActionButton::Look::Text, [this, code, itemId, currency] {
+                                      emit paymentRequested({.paymentType = code,
+                                                             .installmentId = itemId,
+                                                             .ledgerCurrency = currency});
+                                  }));
             }
             column->addLayout(line);
         }

@@ -106,8 +106,9 @@ private slots:
         QCOMPARE(asked.at(1).at(0).value<ManualPaymentPreset>(),
                  (ManualPaymentPreset{u"WHITE_LABEL_MONTHLY"_s, std::nullopt, false,
                                       SaleCurrency::TryCurrency}));
-        QCOMPARE(asked.at(2).at(0).value<ManualPaymentPreset>(),
-                 (ManualPaymentPreset{u"SETUP_FEE"_s, u"inst-3"_s, false}));
+        QCOMPARE(
+            asked.at(2).at(0).value<ManualPaymentPreset>(),
+            (ManualPaymentPreset{u"SETUP_FEE"_s, u"inst-3"_s, false, SaleCurrency::TryCurrency}));
     }
 
     // A setup in two currencies shows a row per ledger, each collecting its own.

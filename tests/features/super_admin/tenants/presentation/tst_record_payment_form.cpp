@@ -235,6 +235,19 @@ private slots:
         QTRY_COMPARE(again.top()->findChildren<QLabel*>(u"paymentLedgerRest"_s).size(), 1);
         QCOMPARE(findNamed<QLabel>(again.top(), u"paymentLedgerRest"_s)->text(),
                  u"Kalan Borç: 45000.00 ₺"_s);
+
+        // A plan of the lira setup is not the dollar row's: neither its installments nor their
+        // amounts are offered there.
+        QJsonObject withPlan = company;
+        withPlan.insert(
+            u"installment_plans"_s,
+            QJsonArray{planJson(u"plan-1"_s, u"SETUP_FEE"_s, u"ACTIVE"_s,
+                                {installmentJson(u"inst-1"_s, 1, u"2026-02-01T09:00:00Z"_s, 100, 0,
+                                                 u"UNPAID"_s)})});
+        PaymentBench planned;
+        planned.open(withPlan, dollarRow);
+        QCOMPARE(planned.field(u"payment_amount_input"_s)->text(), u"500,00"_s);
+        QVERIFY(!planned.shows(u"payment_installment_dropdown"_s));
     }
 
     void paidMonthly_proposesTheFeeAgain_andIsUnbound()
