@@ -8,7 +8,6 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
-#include <QWidget>
 
 namespace velmora {
 
@@ -81,17 +80,13 @@ ShadowPieces shadowPieces(const BoxShadow& shadow, qreal radius, int pad)
 // image of its own).
 QRectF paintedArea(QPainter* painter)
 {
-    QRectF device;
-    if (const QPaintEngine* engine = painter->paintEngine();
-        engine && !engine->systemClip().isEmpty())
-        device = engine->systemClip().boundingRect();
-    else if (const QPaintDevice* target = painter->device())
-        // Counted in device pixels, whichever the device counts in: at worst too large.
-        device = QRectF(0, 0, target->width() * target->devicePixelRatioF(),
-                        target->height() * target->devicePixelRatioF());
-    else
-        return QRectF(-QWIDGETSIZE_MAX, -QWIDGETSIZE_MAX, 2.0 * QWIDGETSIZE_MAX,
-                      2.0 * QWIDGETSIZE_MAX);
+    const QPaintEngine* engine = painter->paintEngine();
+    const QPaintDevice* target = painter->device();
+    // Counted in device pixels, whichever the device counts in: at worst too large.
+    const QRectF device = engine && !engine->systemClip().isEmpty()
+                              ? QRectF(engine->systemClip().boundingRect())
+                              : QRectF(0, 0, target->width() * target->devicePixelRatioF(),
+                                       target->height() * target->devicePixelRatioF());
     return painter->deviceTransform().inverted().mapRect(device).adjusted(-1, -1, 1, 1);
 }
 
