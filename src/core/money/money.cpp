@@ -5,7 +5,6 @@
 #include <limits>
 #include <QJsonValue>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QtNumeric>
 
 using namespace Qt::StringLiterals;
@@ -57,33 +56,57 @@ qint64 roundedKurus(bool negative, QStringView digits, qint64 pointPosition)
     return negative ? -kurus : kurus;
 }
 
+// The ASCII digits from `at` on; `at` is left past them.
+QStringView digitsFrom(QStringView text, qsizetype& at)
+{
+    const qsizetype start = at;
+    while (at < text.size() && text.at(at) >= u'0' && text.at(at) <= u'9')
+        ++at;
+    return text.sliced(start, at - start);
+}
+
 // Point notation: an optional sign, at least one digit with at most one "." among them and,
-// where allowed, an exponent.
+// where allowed, an exponent. Scanned by hand: every amount of a long list comes through here.
 std::optional<Money> fromDecimalText(QStringView text, Notation notation)
 {
-    static const QRegularExpression plain(
-        QRegularExpression::anchoredPattern(uR"(([+-]?)([0-9]*)(?:\.([0-9]*))?)"_s));
-    static const QRegularExpression withExponent(QRegularExpression::anchoredPattern(
-        uR"(([+-]?)([0-9]*)(?:\.([0-9]*))?(?:[eE]([+-]?[0-9]+))?)"_s));
-    const auto match = (notation == Notation::Plain ? plain : withExponent).match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    const QStringView integer = match.capturedView(2);
-    const QStringView fraction = match.capturedView(3);
+    qsizetype at = 0;
+    const bool negative = at < text.size() && text.at(at) == u'-';
+    if (at < text.size() && (text.at(at) == u'-' || text.at(at) == u'+'))
+        ++at;
+    const QStringView integer = digitsFrom(text, at);
+    QStringView fraction;
+    if (at < text.size() && text.at(at) == u'.') {
+        ++at;
+        fraction = digitsFrom(text, at);
+    }
     if (integer.isEmpty() && fraction.isEmpty())
         return std::nullopt;
     qint64 exponent = 0;
-    if (match.hasCaptured(4)) {
-        bool ok = false;
-        exponent = match.capturedView(4).toLongLong(&ok);
-        // An exponent that does not even fit an int is no amount, large or small.
-        if (!ok || std::abs(exponent) > std::numeric_limits<int>::max())
+    if (notation == Notation::WithExponent && at < text.size()
+        && (text.at(at) == u'e' || text.at(at) == u'E')) {
+        ++at;
+        const bool negativeExponent = at < text.size() && text.at(at) == u'-';
+        if (at < text.size() && (text.at(at) == u'-' || text.at(at) == u'+'))
+            ++at;
+        const QStringView power = digitsFrom(text, at);
+        if (power.isEmpty())
             return std::nullopt;
+        // An exponent that does not even fit an int is no amount, large or small.
+        for (const QChar digit : power) {
+            exponent = exponent * 10 + (digit.unicode() - u'0');
+            if (exponent > std::numeric_limits<int>::max())
+                return std::nullopt;
+        }
+        if (negativeExponent)
+            exponent = -exponent;
     }
-    QString digits = integer.toString();
+    if (at != text.size())
+        return std::nullopt;
+    QString digits;
+    digits.reserve(integer.size() + fraction.size());
+    digits.append(integer);
     digits.append(fraction);
-    return Money::fromKurus(
-        roundedKurus(match.capturedView(1) == u"-", digits, integer.size() + exponent));
+    return Money::fromKurus(roundedKurus(negative, digits, integer.size() + exponent));
 }
 
 std::optional<Money> fromNumber(const QJsonValue& value)

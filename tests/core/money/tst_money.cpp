@@ -90,6 +90,12 @@ private slots:
         QTest::newRow("not-a-number text") << QJsonValue(u"NaN"_s) << none();
         QTest::newRow("hexadecimal") << QJsonValue(u"0x10"_s) << none();
         QTest::newRow("non-ASCII digits") << QJsonValue(u"١٢"_s) << none();
+        QTest::newRow("two points") << QJsonValue(u"1.2.3"_s) << none();
+        QTest::newRow("two signs") << QJsonValue(u"--1"_s) << none();
+        QTest::newRow("exponent without digits") << QJsonValue(u"1e"_s) << none();
+        QTest::newRow("exponent with a sign only") << QJsonValue(u"1e+"_s) << none();
+        QTest::newRow("exponent beyond an int") << QJsonValue(u"1e2147483648"_s) << none();
+        QTest::newRow("exponent without a number") << QJsonValue(u"e5"_s) << none();
         QTest::newRow("not-a-number value")
             << QJsonValue(std::numeric_limits<double>::quiet_NaN()) << none();
         QTest::newRow("null") << QJsonValue(QJsonValue::Null) << none();

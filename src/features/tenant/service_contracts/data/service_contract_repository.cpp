@@ -4,6 +4,7 @@
 #include "core/network/api_path.h"
 #include "core/network/response_decoding.h"
 #include "features/tenant/service_contracts/data/service_contract_bodies.h"
+#include "features/tenant/service_contracts/domain/service_contract_rules.h"
 
 using namespace Qt::StringLiterals;
 
@@ -49,9 +50,14 @@ QString ServiceContractRepository::actionName(ContractAction action)
 QFuture<QList<ServiceContractModel>> ServiceContractRepository::list(const QString& serviceType,
                                                                      bool archive)
 {
+    // Filtered where it is read (a worker, for a long list): ten thousand contracts copied or
+    // freed on the UI thread held it for tens of milliseconds.
     return decode::listOf<ServiceContractModel>(
         m_scope.client->get(archive ? kServiceContracts + u"/trash" : kServiceContracts,
-                            m_scope.query({{u"service_type"_s, serviceType}})));
+                            m_scope.query({{u"service_type"_s, serviceType}})),
+        [serviceType](QList<ServiceContractModel>& contracts) {
+            contracts = service_contract_rules::ofService(std::move(contracts), serviceType);
+        });
 }
 
 QFuture<ServiceContractModel> ServiceContractRepository::create(const ContractDraft& draft,

@@ -19,7 +19,8 @@ public:
 
     const CompanyScope& scope() const { return m_scope; }
 
-    // The live contracts of one service type, or the archived ones.
+    // The live contracts that sell the service, or the archived ones (the service may list
+    // contracts of other services too: they are left out).
     QFuture<QList<ServiceContractModel>> list(const QString& serviceType, bool archive = false);
     // A contract selling `serviceType`.
     QFuture<ServiceContractModel> create(const ContractDraft& draft, const QString& serviceType);

@@ -27,13 +27,12 @@ bool sellsService(const ServiceContractModel& contract, const QString& serviceTy
         [&](const ServiceContractItem& item) { return item.serviceType == serviceType; });
 }
 
-QList<ServiceContractModel> ofService(const QList<ServiceContractModel>& contracts,
+QList<ServiceContractModel> ofService(QList<ServiceContractModel> contracts,
                                       const QString& serviceType)
 {
-    QList<ServiceContractModel> shown;
-    std::copy_if(contracts.cbegin(), contracts.cend(), std::back_inserter(shown),
-                 [&](const ServiceContractModel& c) { return sellsService(c, serviceType); });
-    return shown;
+    contracts.removeIf(
+        [&](const ServiceContractModel& c) { return !sellsService(c, serviceType); });
+    return contracts;
 }
 
 std::optional<Money> serviceMonthlyFee(const ServiceContractModel& contract,

@@ -20,7 +20,8 @@ QString serviceIcon(const QString& serviceType);
 
 // The page lists only contracts that sell its service, whatever else they sell.
 bool sellsService(const ServiceContractModel& contract, const QString& serviceType);
-QList<ServiceContractModel> ofService(const QList<ServiceContractModel>& contracts,
+// The list without the contracts that do not sell the service, removed in place.
+QList<ServiceContractModel> ofService(QList<ServiceContractModel> contracts,
                                       const QString& serviceType);
 // The monthly fees of the contract's items of that service (not their period fees); nothing when
 // they do not add up within an amount.

@@ -135,7 +135,7 @@ QFuture<ServiceContractsPage::Data> ServiceContractsPage::fetch()
     return m_contracts->list(m_arguments.serviceType, m_archive)
         .then([type = m_arguments.serviceType,
                archive = m_archive](QList<ServiceContractModel> contracts) {
-            Data data{rules::ofService(contracts, type), {}, archive};
+            Data data{std::move(contracts), {}, archive};
             // The cards and figures show these sums: a list whose amounts do not add up within
             // an amount fails like an unreadable answer instead of showing a wrapped total.
             const std::optional<rules::ContractFigures> figures =
