@@ -169,6 +169,17 @@ QFuture<T> objectOf(QFuture<ApiResponse> answer, Context context)
                                  });
 }
 
+// As objectOf with a context, for an object the service may answer with none: no body or a
+// JSON null reads as an empty object, which T::fromJson judges.
+template <typename T, typename Context>
+QFuture<T> objectOrEmptyOf(QFuture<ApiResponse> answer, Context context)
+{
+    return detail::readAnswer<T>(std::move(answer),
+                                 [context = std::move(context)](const ApiResponse& response) {
+                                     return T::fromJson(response.objectOrEmpty(), context);
+                                 });
+}
+
 // An answer read from its text by `read` (the request asked the client not to read it as JSON,
 // ApiRequest::readsItsOwnAnswer): a large one on a worker, as every answer here.
 template <typename T, typename Read> QFuture<T> fromText(QFuture<ApiResponse> answer, Read read)

@@ -73,9 +73,8 @@ QDateTime TenantAdminRepository::now() const
 
 QFuture<TenantAdminModel> TenantAdminRepository::tenantOf(QFuture<ApiResponse> answer) const
 {
-    return answer.then([now = now()](const ApiResponse& response) {
-        return TenantAdminModel::fromJson(response.objectOrEmpty(), now);
-    });
+    // A company's record carries its whole payment history: read where a long list is read.
+    return response_decoding::objectOrEmptyOf<TenantAdminModel>(std::move(answer), now());
 }
 
 QFuture<QList<TenantAdminModel>> TenantAdminRepository::listTenants() const
@@ -166,10 +165,8 @@ TenantAdminRepository::createInstallmentPlan(const InstallmentPlanInput& input) 
 QFuture<QList<WhiteLabelMediaItemModel>>
 TenantAdminRepository::listWhiteLabelMedia(const QString& tenantId) const
 {
-    return m_client->get(tenantPath(tenantId, u"/white-label/media"))
-        .then([](const ApiResponse& response) {
-            return json::listOf<WhiteLabelMediaItemModel>(response.arrayOrEmpty());
-        });
+    return response_decoding::listOrEmpty<WhiteLabelMediaItemModel>(
+        m_client->get(tenantPath(tenantId, u"/white-label/media")));
 }
 
 QFuture<QList<WhiteLabelMediaItemModel>>
