@@ -1,5 +1,6 @@
 #include "features/tenant/personnel/presentation/personnel_page.h"
 
+#include "core/async/background_pool.h"
 #include "core/async/futures.h"
 #include "features/tenant/personnel/domain/employee_file_rules.h"
 #include "features/tenant/personnel/domain/personnel_rules.h"
@@ -203,15 +204,21 @@ void PersonnelPage::reload()
 
 QFuture<PersonnelPage::Data> PersonnelPage::fetch()
 {
-    return joinInto<Data>(m_repository->employees(m_archive), m_repository->offices(),
-                          m_repository->shifts(m_shiftArchive),
-                          m_repository->shiftAssignments(m_shiftArchive),
-                          m_repository->employeeCategories())
-        .then([archive = m_archive, shiftArchive = m_shiftArchive](Data data) {
-            data.archive = archive;
-            data.shiftArchive = shiftArchive;
-            return data;
-        });
+    return settledOnCallingThread(
+        joinInto<Data>(m_repository->employees(m_archive), m_repository->offices(),
+                       m_repository->shifts(m_shiftArchive),
+                       m_repository->shiftAssignments(m_shiftArchive),
+                       m_repository->employeeCategories())
+            // On a worker: the search texts of ten thousand employees took the UI thread 15 ms.
+            .then(&backgroundPool(),
+                  [archive = m_archive, shiftArchive = m_shiftArchive](Data data) {
+                      data.archive = archive;
+                      data.shiftArchive = shiftArchive;
+                      data.searchTexts.reserve(data.employees.size());
+                      for (const EmployeeModel& employee : std::as_const(data.employees))
+                          data.searchTexts.append(personnel_rules::employeeSearchText(employee));
+                      return data;
+                  }));
 }
 
 QList<EmployeeModel> PersonnelPage::shownEmployees() const
@@ -225,7 +232,7 @@ QList<EmployeeModel> PersonnelPage::shownEmployees() const
 
 QList<qsizetype> PersonnelPage::shownPositions() const
 {
-    return personnel_rules::passingPositions(m_load.value().employees, m_searchTexts,
+    return personnel_rules::passingPositions(m_load.value().employees, m_load.value().searchTexts,
                                              m_categoryFilter, m_search);
 }
 
@@ -239,11 +246,6 @@ void PersonnelPage::show()
     // The first draw is of nothing: a failed first load shows the lists empty.
     if (m_shownVersion != m_load.version()) {
         m_shownVersion = m_load.version();
-        // What the search looks through, read once per list, not once per key typed.
-        m_searchTexts.clear();
-        m_searchTexts.reserve(m_load.value().employees.size());
-        for (const EmployeeModel& employee : m_load.value().employees)
-            m_searchTexts.append(personnel_rules::employeeSearchText(employee));
         showCategories();
         showEmployees();
         showPlanner();

@@ -54,6 +54,8 @@ public:
         bool archive = false;
         // Whether the shifts and assignments are the archived ones.
         bool shiftArchive = false;
+        // What the search looks through, one text per employee, made where the list is read.
+        QStringList searchTexts;
     };
 
     PersonnelPage(const Arguments& arguments, const PageContext& context,
@@ -127,7 +129,6 @@ private:
     bool m_shiftArchive = false;
     QString m_search;
     // Each loaded employee's text the search looks through, in the list's order.
-    QStringList m_searchTexts;
     QString m_categoryFilter = QStringLiteral("all");
     // A created employee whose login is shown once the reload after its creation ended.
     std::optional<std::pair<EmployeeModel, QString>> m_pendingCredentials;
