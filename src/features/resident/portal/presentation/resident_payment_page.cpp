@@ -1,5 +1,7 @@
 #include "features/resident/portal/presentation/resident_payment_page.h"
 
+#include "core/async/background_pool.h"
+#include "core/async/futures.h"
 #include "core/async/guarded.h"
 #include "core/files/file_picker.h"
 #include "core/files/file_size_limits.h"
@@ -123,7 +125,7 @@ void ResidentPaymentPage::setArguments(const Arguments& arguments)
     if (otherCompany) {
         // Nothing of the company before stays on screen, however the new load ends.
         m_afterLoad = {};
-        m_load.startAfresh(m_repository.payments());
+        m_load.startAfresh(fetch());
         return;
     }
     redraw();
@@ -131,7 +133,7 @@ void ResidentPaymentPage::setArguments(const Arguments& arguments)
 
 void ResidentPaymentPage::reload()
 {
-    m_load.start(m_repository.payments());
+    m_load.start(fetch());
 }
 
 void ResidentPaymentPage::reloadThen(std::function<void()> then)
@@ -186,20 +188,31 @@ void ResidentPaymentPage::showAccounts()
     column->addWidget(cards);
 }
 
+QFuture<ResidentPaymentPage::Payments> ResidentPaymentPage::fetch()
+{
+    // Each tile's kind is worked out on a worker: for ten thousand payments it held the UI thread
+    // some 15 ms as the list was shown. Tiles of one kind are equally high.
+    return settledOnCallingThread(
+        m_repository.payments().then(&backgroundPool(), [](QList<ResidentPaymentModel> payments) {
+            Payments listed{std::move(payments), {}};
+            QHash<QString, int> kindNumbers;
+            listed.kinds.reserve(listed.payments.size());
+            for (const ResidentPaymentModel& payment : std::as_const(listed.payments)) {
+                const QString key = ResidentPaymentTile::kindOf(payment);
+                auto kind = kindNumbers.constFind(key);
+                if (kind == kindNumbers.cend())
+                    kind = kindNumbers.insert(key, int(kindNumbers.size()));
+                listed.kinds.append(*kind);
+            }
+            return listed;
+        }));
+}
+
 void ResidentPaymentPage::showPayments()
 {
-    // Tiles only for the payments in and near sight; tiles of one kind are equally high.
-    const Payments payments = m_load.value();
-    QHash<QString, int> kindNumbers;
-    QList<int> kinds;
-    kinds.reserve(payments.size());
-    for (const ResidentPaymentModel& payment : payments) {
-        const QString key = ResidentPaymentTile::kindOf(payment);
-        auto kind = kindNumbers.constFind(key);
-        if (kind == kindNumbers.cend())
-            kind = kindNumbers.insert(key, int(kindNumbers.size()));
-        kinds.append(*kind);
-    }
+    // Tiles only for the payments in and near sight.
+    const QList<ResidentPaymentModel> payments = m_load.value().payments;
+    const QList<int> kinds = m_load.value().kinds;
     m_tiles->setItems({.count = int(payments.size()),
                        .make =
                            [this, payments](int index) {

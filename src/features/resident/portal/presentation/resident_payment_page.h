@@ -30,7 +30,14 @@ class ResidentPaymentPage final : public QWidget {
 
 public:
     using Arguments = ResidentPaymentArguments;
-    using Payments = QList<ResidentPaymentModel>;
+    // The payments listed, and the kind of each one's tile (its height's key), worked out where
+    // the list is read.
+    struct Payments {
+        QList<ResidentPaymentModel> payments;
+        QList<int> kinds;
+
+        bool isEmpty() const { return payments.isEmpty(); }
+    };
 
     ResidentPaymentPage(const Arguments& arguments, const PageContext& context,
                         QWidget* parent = nullptr);
@@ -53,6 +60,7 @@ private:
     void redraw();
     void showAccounts();
     void showPayments();
+    QFuture<Payments> fetch();
     // Runs `then` once the load just started (and any started after it) has ended, if the page
     // is still there, after the steps that were waiting already.
     void reloadThen(std::function<void()> then);
