@@ -5,6 +5,7 @@
 #include "core/memory/freed_memory.h"
 #include "core/network/api_client.h"
 #include "core/network/api_request.h"
+#include "core/network/list_in_slices.h"
 
 #include <exception>
 #include <memory>
@@ -88,7 +89,7 @@ concept ElementContext = !ListStep<C, T>;
 template <typename T> QFuture<QList<T>> listOf(QFuture<ApiResponse> answer)
 {
     return detail::readAnswer<QList<T>>(std::move(answer), [](const ApiResponse& response) {
-        return json::listOf<T>(response.array());
+        return detail::listInSlices<T>(response.array());
     });
 }
 
@@ -99,7 +100,7 @@ template <typename T, detail::ListStep<T> Prepare>
 QFuture<QList<T>> listOf(QFuture<ApiResponse> answer, Prepare prepare)
 {
     return detail::readAnswer<QList<T>>(std::move(answer), [prepare](const ApiResponse& response) {
-        QList<T> list = json::listOf<T>(response.array());
+        QList<T> list = detail::listInSlices<T>(response.array());
         prepare(list);
         return list;
     });
@@ -112,7 +113,7 @@ QFuture<QList<T>> listOf(QFuture<ApiResponse> answer, Context context)
 {
     return detail::readAnswer<QList<T>>(
         std::move(answer), [context = std::move(context)](const ApiResponse& response) {
-            return json::listOf<T>(response.array(), context);
+            return detail::listInSlices<T>(response.array(), context);
         });
 }
 
@@ -129,7 +130,7 @@ QFuture<QList<T>> listReadBy(QFuture<ApiResponse> answer, Read read)
 template <typename T> QFuture<QList<T>> listOrEmpty(QFuture<ApiResponse> answer)
 {
     return detail::readAnswer<QList<T>>(std::move(answer), [](const ApiResponse& response) {
-        return json::listOf<T>(response.arrayOrEmpty());
+        return detail::listInSlices<T>(response.arrayOrEmpty());
     });
 }
 
@@ -139,7 +140,7 @@ QFuture<QList<T>> listOrEmpty(QFuture<ApiResponse> answer, Context context)
 {
     return detail::readAnswer<QList<T>>(
         std::move(answer), [context = std::move(context)](const ApiResponse& response) {
-            return json::listOf<T>(response.arrayOrEmpty(), context);
+            return detail::listInSlices<T>(response.arrayOrEmpty(), context);
         });
 }
 
@@ -147,7 +148,7 @@ QFuture<QList<T>> listOrEmpty(QFuture<ApiResponse> answer, Context context)
 template <typename T> QFuture<QList<T>> listOrEmptyOnNull(QFuture<ApiResponse> answer)
 {
     return detail::readAnswer<QList<T>>(std::move(answer), [](const ApiResponse& response) {
-        return json::listOf<T>(response.isNull() ? QJsonArray() : response.array());
+        return detail::listInSlices<T>(response.isNull() ? QJsonArray() : response.array());
     });
 }
 
