@@ -20,7 +20,6 @@ target_sources(velmora_logic PRIVATE
   ${AREA_DIR}/network/http_error.h ${AREA_DIR}/network/http_error.cpp
   ${AREA_DIR}/network/http_transport.h
   ${AREA_DIR}/network/loopback_host.h ${AREA_DIR}/network/loopback_host.cpp
-  ${AREA_DIR}/network/list_in_slices.h
   ${AREA_DIR}/network/response_decoding.h
   ${AREA_DIR}/network/request_id_interceptor.h ${AREA_DIR}/network/request_id_interceptor.cpp
   ${AREA_DIR}/network/tenant_interceptor.h ${AREA_DIR}/network/tenant_interceptor.cpp

@@ -5,7 +5,6 @@
 #include "core/memory/freed_memory.h"
 #include "core/network/api_client.h"
 #include "core/network/api_request.h"
-#include "core/network/list_in_slices.h"
 
 #include <exception>
 #include <memory>
@@ -89,7 +88,7 @@ concept ElementContext = !ListStep<C, T>;
 template <typename T> QFuture<QList<T>> listOf(QFuture<ApiResponse> answer)
 {
     return detail::readAnswer<QList<T>>(std::move(answer), [](const ApiResponse& response) {
-        return detail::listInSlices<T>(response.array());
+        return json::listOf<T>(response.array());
     });
 }
 
@@ -100,7 +99,7 @@ template <typename T, detail::ListStep<T> Prepare>
 QFuture<QList<T>> listOf(QFuture<ApiResponse> answer, Prepare prepare)
 {
     return detail::readAnswer<QList<T>>(std::move(answer), [prepare](const ApiResponse& response) {
-        QList<T> list = detail::listInSlices<T>(response.array());
+        QList<T> list = json::listOf<T>(response.array());
         prepare(list);
         return list;
     });
@@ -113,7 +112,7 @@ QFuture<QList<T>> listOf(QFuture<ApiResponse> answer, Context context)
 {
     return detail::readAnswer<QList<T>>(
         std::move(answer), [context = std::move(context)](const ApiResponse& response) {
-            return detail::listInSlices<T>(response.array(), context);
+            return json::listOf<T>(response.array(), context);
         });
 }
 
@@ -130,7 +129,7 @@ QFuture<QList<T>> listReadBy(QFuture<ApiResponse> answer, Read read)
 template <typename T> QFuture<QList<T>> listOrEmpty(QFuture<ApiResponse> answer)
 {
     return detail::readAnswer<QList<T>>(std::move(answer), [](const ApiResponse& response) {
-        return detail::listInSlices<T>(response.arrayOrEmpty());
+        return json::listOf<T>(response.arrayOrEmpty());
     });
 }
 
@@ -140,7 +139,7 @@ QFuture<QList<T>> listOrEmpty(QFuture<ApiResponse> answer, Context context)
 {
     return detail::readAnswer<QList<T>>(
         std::move(answer), [context = std::move(context)](const ApiResponse& response) {
-            return detail::listInSlices<T>(response.arrayOrEmpty(), context);
+            return json::listOf<T>(response.arrayOrEmpty(), context);
         });
 }
 
@@ -148,7 +147,7 @@ QFuture<QList<T>> listOrEmpty(QFuture<ApiResponse> answer, Context context)
 template <typename T> QFuture<QList<T>> listOrEmptyOnNull(QFuture<ApiResponse> answer)
 {
     return detail::readAnswer<QList<T>>(std::move(answer), [](const ApiResponse& response) {
-        return detail::listInSlices<T>(response.isNull() ? QJsonArray() : response.array());
+        return json::listOf<T>(response.isNull() ? QJsonArray() : response.array());
     });
 }
 

@@ -109,55 +109,6 @@ private slots:
             response_decoding::objectOf<Stamped>(answerWith(R"([{"name": "C"}])"), 9);
         QVERIFY_THROWS_EXCEPTION(DecodeError, notAnObject.waitForFinished());
     }
-
-    // A long list is read in slices on several threads: it keeps its order, and a list with bad
-    // records fails with the first one's error, as a short list does.
-    void longLists_keepTheirOrderAndFailWithTheFirstBadRecord_data()
-    {
-        QTest::addColumn<int>("count");
-        QTest::addColumn<int>("notAnObjectAt"); // -1: none
-        QTest::addColumn<int>("unnamedAt");
-        QTest::addColumn<QString>("error"); // empty: read whole
-        const QString notAnObject = u"Expected a JSON object in a list"_s;
-        QTest::newRow("just under the slicing") << 2047 << -1 << -1 << QString();
-        QTest::newRow("many slices, the last one short") << 10001 << -1 << -1 << QString();
-        QTest::newRow("a bad record in the last slice") << 6000 << 5999 << -1 << notAnObject;
-        QTest::newRow("the earlier of two bad records decides")
-            << 6000 << 700 << 5000 << notAnObject;
-        QTest::newRow("also when it is of the other kind") << 6000 << 5000 << 700 << u"name"_s;
-    }
-    void longLists_keepTheirOrderAndFailWithTheFirstBadRecord()
-    {
-        QFETCH(int, count);
-        QFETCH(int, notAnObjectAt);
-        QFETCH(int, unnamedAt);
-        QFETCH(QString, error);
-        QJsonArray records;
-        for (int i = 0; i < count; ++i) {
-            if (i == notAnObjectAt)
-                records.append(i);
-            else if (i == unnamedAt)
-                records.append(QJsonObject{{u"title"_s, i}});
-            else
-                records.append(QJsonObject{{u"name"_s, QString::number(i)}});
-        }
-        auto list = response_decoding::listOf<Named>(
-            answerWith(QJsonDocument(records).toJson(QJsonDocument::Compact)));
-        if (error.isEmpty()) {
-            list.waitForFinished();
-            const QList<Named> names = list.result();
-            QCOMPARE(names.size(), count);
-            for (int i = 0; i < count; ++i)
-                QCOMPARE(names.at(i).name, QString::number(i));
-            return;
-        }
-        try {
-            list.waitForFinished();
-            QFAIL("the list was read");
-        } catch (const DecodeError& failure) {
-            QVERIFY2(failure.message().contains(error), qPrintable(failure.message()));
-        }
-    }
 };
 
 VELMORA_GUILESS_TEST(TestResponseDecoding)
