@@ -11,6 +11,7 @@
 //       tests/plugins/with_private_keyring.sh); --records sets how many records the long-list
 //       rows add to their page's list, a row for each count (10,000 and 50,000 by default)
 #include "bench_median.h"
+#include "core/time/local_zone_lookup.h"
 #include "demo/demo_routes.h"
 #include "demo/demo_state.h"
 #include "features/resident/workspace/domain/resident_destinations.h"
@@ -42,6 +43,7 @@
 #include <QTextStream>
 #include <QTimer>
 #include <set>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 using namespace velmora;
@@ -426,6 +428,13 @@ int drive(int runs, const QRegularExpression& only, const QString& cpus, const Q
 
 int main(int argc, char** argv)
 {
+    // A measured page starts as the application does (the stand-in and the plain view as they
+    // are).
+    if (std::find_if(
+            argv, argv + argc,
+            [](const char* argument) { return std::string_view(argument) == "--workspace"; })
+        != argv + argc)
+        velmora::readLocalZoneOnce();
     bench::TimingApplication application(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();

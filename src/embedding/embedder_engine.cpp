@@ -4,6 +4,7 @@
 #include "app/velmora_app.h"
 #include "core/diagnostics/resident_memory.h"
 #include "core/diagnostics/startup_trace.h"
+#include "core/time/local_zone_lookup.h"
 #include "embedding/velmora_embedder.h"
 #include "main/application_entry.h"
 
@@ -155,6 +156,8 @@ VelmoraEngine* engineCreate(const VelmoraEngineProperties* properties)
         arguments.append(QString::fromUtf8(properties->arguments[i]));
 
     velmora::startupMark("application library loaded");
+    // Before the first thread starts.
+    velmora::readLocalZoneOnce();
     velmora::ApplicationEntry::startEarlyWork();
     auto engine = std::make_unique<VelmoraEngine>();
     QApplication::setApplicationName(QStringLiteral("Velmora"));

@@ -1,1 +1,2 @@
 velmora_add_test(tests_core tst_timer_factory)
+velmora_add_test(tests_core tst_local_zone_lookup)
