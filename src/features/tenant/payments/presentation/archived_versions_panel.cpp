@@ -6,6 +6,7 @@
 #include "shared/format/date_formats.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/tenant_section.h"
+#include "shared/widgets/item_grid.h"
 #include "shared/widgets/token_label_spec.h"
 #include "shared/widgets/wrap_layout.h"
 
@@ -92,18 +93,25 @@ QWidget* entry(const PaymentVersionArchiveModel& version, const PaymentDocuments
 QWidget* archivedVersionsPanel(const QList<PaymentReviewModel>& payments,
                                const PaymentDocuments& documents, QWidget* parent)
 {
-    auto* entries = new QWidget();
-    auto* column = new QVBoxLayout(entries);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
-    for (const PaymentReviewModel& payment : payments) {
-        for (const PaymentVersionArchiveModel& version : payment.archivedVersions)
-            column->addWidget(entry(version, documents, entries));
-    }
-    if (column->isEmpty()) {
-        delete entries;
+    QList<PaymentVersionArchiveModel> versions;
+    for (const PaymentReviewModel& payment : payments)
+        versions.append(payment.archivedVersions);
+    if (versions.isEmpty())
         return nullptr;
-    }
+    // Entries only for the versions in and near sight: a long list holds thousands.
+    auto* entries = new ItemGrid(10);
+    entries->setObjectName(u"archivedEntries"_s);
+    entries->setItems(
+        {.count = int(versions.size()),
+         .make = [versions,
+                  documents](int index) { return entry(versions.at(index), documents, nullptr); },
+         // What comes and goes in an entry: its reference and its files.
+         .kindOf =
+             [versions](int index) {
+                 const PaymentVersionArchiveModel& version = versions.at(index);
+                 return (version.bankReference ? 1 : 0) + (version.media.isEmpty() ? 0 : 2);
+             },
+         .keyOf = [versions](int index) { return versions.at(index).id; }});
     auto* panel = new TenantSection(
         u"Arşivlenen Önceki Ödeme Bildirimi Kayıtları (Güncelleme Öncesi Kopyalar)"_s,
         u"Kabul edilen düzenleme taleplerinden önceki ödeme bildirimi kayıtları ve ekli "
