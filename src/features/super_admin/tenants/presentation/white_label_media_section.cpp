@@ -74,9 +74,9 @@ WhiteLabelMediaSection::WhiteLabelMediaSection(const QString& tenantId, const Pa
     m_rows->hide();
     m_column->addWidget(m_rows);
     setContent(content);
-    if (m_reloadPage)
-        rebuild(); // the page hands its load over
-    else
+    // A page hands its load over at once (showLoad), which builds the section: built here too,
+    // its texts and symbols would be measured twice.
+    if (!m_reloadPage)
         refreshMediaOnly();
 }
 
