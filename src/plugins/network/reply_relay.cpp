@@ -1,6 +1,5 @@
 #include "plugins/network/reply_relay.h"
 
-#include <algorithm>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
@@ -78,22 +77,14 @@ void ReplyRelay::readHead()
 
 void ReplyRelay::readBody()
 {
-    const qint64 available = m_reply->bytesAvailable();
-    if (available <= 0)
+    if (m_reply->bytesAvailable() <= 0)
         return;
-    // Read here, on the network thread, as it comes, straight into the room made for the body
-    // (one copy of each byte instead of two: a long list's answer is tens of megabytes, copied
-    // while the page is being built); the starting side takes it whole.
+    // Copied here, on the network thread, as it comes; the starting side takes it whole.
+    const QByteArray piece = m_reply->readAll();
     bool tell = false;
     {
         const std::lock_guard lock(m_state->mutex);
-        QByteArray& arrived = m_state->arrived;
-        const qsizetype at = arrived.size();
-        if (arrived.capacity() < at + available)
-            arrived.reserve(std::max<qsizetype>(at + available, arrived.capacity() * 2));
-        arrived.resize(at + available);
-        const qint64 read = m_reply->read(arrived.data() + at, available);
-        arrived.resize(at + std::max<qint64>(read, 0));
+        m_state->arrived.append(piece);
         tell = !std::exchange(m_state->arrivalPosted, true);
     }
     // One word at a time: the starting side takes all that has arrived when it gets to it.
