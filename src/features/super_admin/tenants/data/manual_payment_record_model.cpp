@@ -17,14 +17,14 @@ QString manualPaymentTurkishLower(QString text)
     return text.toLower();
 }
 
-} // namespace
-
-bool ManualPaymentRecordModel::isPartial() const
+bool saysPartial(const QString& description, const QString& period)
 {
     const QString mark = QStringLiteral("kısmi");
     return manualPaymentTurkishLower(description).contains(mark)
            || manualPaymentTurkishLower(period).contains(mark);
 }
+
+} // namespace
 
 ManualPaymentRecordModel ManualPaymentRecordModel::fromJson(const QJsonObject& json)
 {
@@ -36,6 +36,7 @@ ManualPaymentRecordModel ManualPaymentRecordModel::fromJson(const QJsonObject& j
     payment.description = json::stringOr(json, u"description", QString());
     payment.paidAt = json::stringOr(json, u"paid_at", QString());
     payment.installmentItemId = json::optionalString(json, u"installment_item_id");
+    payment.partial = saysPartial(payment.description, payment.period);
     console_json::checkTexts(json, {u"payment_record_id", u"id", u"payment_method", u"recorded_by",
                                     u"status", u"installment_plan_id"});
     return payment;

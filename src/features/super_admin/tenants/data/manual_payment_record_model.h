@@ -20,8 +20,11 @@ struct ManualPaymentRecordModel {
     std::optional<QString> installmentItemId;
 
     // A part payment: the description or the period says "kısmi" in any case, Turkish casing
-    // included ("KISMİ").
-    bool isPartial() const;
+    // included ("KISMİ"). Worked out as the record is read (on a worker for a long history),
+    // not at each look: a company's history of fifty thousand payments took the UI thread
+    // 30 ms to sort into its rows' kinds.
+    bool partial = false;
+    bool isPartial() const { return partial; }
 
     static ManualPaymentRecordModel fromJson(const QJsonObject& json);
 };
