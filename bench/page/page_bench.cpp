@@ -98,8 +98,9 @@ QList<Page> allPages()
         return Page{workspace, destination, title, std::move(clicks)};
     };
     using bench::Workspace;
+    // A file card opens on its panel, the surface a person clicks.
     pages << dialog(Workspace::Management, TenantDestinations::Personnel, u"employee file"_s,
-                    {u"employeeFileCard-"_s})
+                    {u"employeeCardPanel"_s})
           << dialog(Workspace::Management, TenantDestinations::OfficeExpenses,
                     u"office record detail"_s,
                     {u"officeSections/segment-2"_s, u"subscriptionDetailOpen"_s})
