@@ -18,3 +18,5 @@ velmora_add_test(tests_core tst_response_decoding SOURCES ${AREA_DIR}/network/ts
 velmora_add_test(tests_core tst_freed_memory SOURCES ${AREA_DIR}/memory/tst_freed_memory.cpp)
 velmora_add_test(tests_core tst_heap_room SOURCES ${AREA_DIR}/memory/tst_heap_room.cpp)
 velmora_add_test(tests_core tst_qt_pool_warmup SOURCES ${AREA_DIR}/async/tst_qt_pool_warmup.cpp)
+velmora_add_test(tests_core tst_step_where_cheapest
+  SOURCES ${AREA_DIR}/async/tst_step_where_cheapest.cpp)

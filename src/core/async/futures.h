@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/async/background_pool.h"
+
 #include <array>
 #include <exception>
 #include <memory>
@@ -52,6 +54,29 @@ template <typename T> QFuture<T> settledOnCallingThread(QFuture<T> future)
         else
             return done.result();
     });
+}
+
+// `step` (which changes the value in place) run where it costs the UI thread least: on a worker
+// when `isLarge(value)` (a step over ten thousand records held the UI thread for tens of
+// milliseconds), else where the value arrives (a worker's round trip costs a short list's page a
+// few milliseconds). For a future that settles on the calling thread, as the repositories' do;
+// the value is handed on there either way.
+template <typename T, typename IsLarge, typename Step>
+QFuture<T> stepWhereCheapest(QFuture<T> future, IsLarge isLarge, Step step)
+{
+    return future
+        .then([isLarge = std::move(isLarge), step](T value) {
+            if (!isLarge(std::as_const(value))) {
+                step(value);
+                return QtFuture::makeReadyFuture(std::move(value));
+            }
+            return settledOnCallingThread(
+                runInBackground([step, value = std::move(value)]() mutable {
+                    step(value);
+                    return std::move(value);
+                }));
+        })
+        .unwrap();
 }
 
 // Settles `promise` with the outcome of `future` (value or failure).

@@ -1,6 +1,5 @@
 #include "features/resident/portal/presentation/resident_payment_page.h"
 
-#include "core/async/background_pool.h"
 #include "core/async/futures.h"
 #include "core/async/guarded.h"
 #include "core/files/file_picker.h"
@@ -38,6 +37,9 @@ using namespace Qt::StringLiterals;
 namespace velmora {
 
 namespace {
+
+// From this many payments on, the tiles' kinds are worked out on a worker.
+constexpr qsizetype kKindsOnWorker = 2000;
 
 const QString kResidentPaymentInformation =
     u"Ödemeler şu an banka havalesi/FAST ile alınıyor. Açıklama kısmına daire numaranızı yazmayı "
@@ -190,11 +192,14 @@ void ResidentPaymentPage::showAccounts()
 
 QFuture<ResidentPaymentPage::Payments> ResidentPaymentPage::fetch()
 {
-    // Each tile's kind is worked out on a worker: for ten thousand payments it held the UI thread
-    // some 15 ms as the list was shown. Tiles of one kind are equally high.
-    return settledOnCallingThread(
-        m_repository.payments().then(&backgroundPool(), [](QList<ResidentPaymentModel> payments) {
-            Payments listed{std::move(payments), {}};
+    // Each tile's kind (tiles of one kind are equally high), for a long list on a worker: ten
+    // thousand payments held the UI thread some 15 ms as the list was shown.
+    return stepWhereCheapest(
+        m_repository.payments().then([](QList<ResidentPaymentModel> payments) {
+            return Payments{std::move(payments), {}};
+        }),
+        [](const Payments& listed) { return listed.payments.size() > kKindsOnWorker; },
+        [](Payments& listed) {
             QHash<QString, int> kindNumbers;
             listed.kinds.reserve(listed.payments.size());
             for (const ResidentPaymentModel& payment : std::as_const(listed.payments)) {
@@ -204,8 +209,7 @@ QFuture<ResidentPaymentPage::Payments> ResidentPaymentPage::fetch()
                     kind = kindNumbers.insert(key, int(kindNumbers.size()));
                 listed.kinds.append(*kind);
             }
-            return listed;
-        }));
+        });
 }
 
 void ResidentPaymentPage::showPayments()

@@ -1,6 +1,5 @@
 #include "features/tenant/personnel/presentation/personnel_page.h"
 
-#include "core/async/background_pool.h"
 #include "core/async/futures.h"
 #include "features/tenant/personnel/domain/employee_file_rules.h"
 #include "features/tenant/personnel/domain/personnel_rules.h"
@@ -37,6 +36,9 @@ using namespace Qt::StringLiterals;
 namespace velmora {
 
 namespace {
+
+// From this many employees on, the search texts are made on a worker.
+constexpr qsizetype kSearchTextsOnWorker = 2000;
 
 constexpr std::array<PersonnelPage::Segment, 3> kPersonnelSegments{
     PersonnelPage::Employees, PersonnelPage::Planning, PersonnelPage::Shifts};
@@ -204,21 +206,20 @@ void PersonnelPage::reload()
 
 QFuture<PersonnelPage::Data> PersonnelPage::fetch()
 {
-    return settledOnCallingThread(
-        joinInto<Data>(m_repository->employees(m_archive), m_repository->offices(),
-                       m_repository->shifts(m_shiftArchive),
-                       m_repository->shiftAssignments(m_shiftArchive),
-                       m_repository->employeeCategories())
-            // On a worker: the search texts of ten thousand employees took the UI thread 15 ms.
-            .then(&backgroundPool(),
-                  [archive = m_archive, shiftArchive = m_shiftArchive](Data data) {
-                      data.archive = archive;
-                      data.shiftArchive = shiftArchive;
-                      data.searchTexts.reserve(data.employees.size());
-                      for (const EmployeeModel& employee : std::as_const(data.employees))
-                          data.searchTexts.append(personnel_rules::employeeSearchText(employee));
-                      return data;
-                  }));
+    const QFuture<Data> joined = joinInto<Data>(
+        m_repository->employees(m_archive), m_repository->offices(),
+        m_repository->shifts(m_shiftArchive), m_repository->shiftAssignments(m_shiftArchive),
+        m_repository->employeeCategories());
+    // The search texts of a long list on a worker: ten thousand took the UI thread 15 ms.
+    return stepWhereCheapest(
+        joined, [](const Data& data) { return data.employees.size() > kSearchTextsOnWorker; },
+        [archive = m_archive, shiftArchive = m_shiftArchive](Data& data) {
+            data.archive = archive;
+            data.shiftArchive = shiftArchive;
+            data.searchTexts.reserve(data.employees.size());
+            for (const EmployeeModel& employee : std::as_const(data.employees))
+                data.searchTexts.append(personnel_rules::employeeSearchText(employee));
+        });
 }
 
 QList<EmployeeModel> PersonnelPage::shownEmployees() const
