@@ -2,8 +2,11 @@
 
 #include "core/async/background_pool.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #if defined(__GLIBC__)
@@ -53,6 +56,43 @@ QFuture<void> prepareHeapRoom(std::size_t bytes)
 #else
     Q_UNUSED(bytes);
     return QtFuture::makeReadyFuture();
+#endif
+}
+
+void prepareWorkerHeaps(std::size_t bytes)
+{
+#if defined(__GLIBC__)
+    QThreadPool& pool = backgroundPool();
+    const int threads = pool.maxThreadCount();
+    struct Meeting {
+        std::mutex mutex;
+        std::condition_variable arrival;
+        int arrived = 0;
+    };
+    auto meeting = std::make_shared<Meeting>();
+    for (int i = 0; i < threads; ++i) {
+        pool.start([meeting, threads, bytes] {
+            {
+                std::unique_lock lock(meeting->mutex);
+                ++meeting->arrived;
+                meeting->arrival.notify_all();
+                meeting->arrival.wait_for(lock, std::chrono::milliseconds(200),
+                                          [&] { return meeting->arrived >= threads; });
+            }
+            std::vector<void*> pieces;
+            pieces.reserve(bytes / kPiece + 1);
+            for (std::size_t made = 0; made < bytes; made += kPiece) {
+                if (void* piece = std::malloc(kPiece))
+                    pieces.push_back(piece);
+            }
+            // From the top down, so that the heap's top takes each back and glibc hands the
+            // pages to the system as it shrinks; the heap keeps its reach.
+            for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece)
+                std::free(*piece);
+        });
+    }
+#else
+    Q_UNUSED(bytes);
 #endif
 }
 

@@ -17,4 +17,12 @@ namespace velmora {
 // future finishes once the room is back with the allocator.
 QFuture<void> prepareHeapRoom(std::size_t bytes);
 
+// Grows the heap of each of the background pool's threads once to `bytes` and hands the room back
+// at once. glibc grows a worker's heap by exactly what an allocation lacks, an `mprotect` call a
+// step, the first time it reaches a size (later growth to that size only faults pages in): a long
+// list's first reading spent some 45 % of its time there. The workers wait a moment for each
+// other, so that each grows a heap of its own; a pool busy with real work goes on without.
+// glibc only (elsewhere nothing happens).
+void prepareWorkerHeaps(std::size_t bytes);
+
 } // namespace velmora

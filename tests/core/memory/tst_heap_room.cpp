@@ -1,3 +1,5 @@
+#include "core/async/background_pool.h"
+#include "core/diagnostics/resident_memory.h"
 #include "core/memory/heap_room.h"
 #include "test_registry.h"
 
@@ -67,6 +69,24 @@ private slots:
 
         for (void* block : kept)
             std::free(block);
+#endif
+    }
+
+    // The workers' heaps reach further, but the memory that grew them goes back to the system:
+    // eight workers keeping what they touched would hold hundreds of megabytes.
+    void workerHeaps_handTheirRoomBack()
+    {
+#if !defined(VELMORA_GLIBC_HEAP)
+        QSKIP("Only glibc's allocator is prepared (the address sanitizer's takes its place).");
+#else
+        constexpr std::size_t kReach = 48 * 1024 * 1024;
+        backgroundPool().waitForDone();
+        const long before = residentKilobytes();
+        prepareWorkerHeaps(kReach);
+        QVERIFY(backgroundPool().waitForDone(testing::stretched(10000)));
+        const long grown = residentKilobytes() - before;
+        // Each piece's header page stays touched only until it is freed.
+        QVERIFY2(grown < 16 * 1024, qPrintable(QString::number(grown)));
 #endif
     }
 };

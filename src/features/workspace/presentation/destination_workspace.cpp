@@ -29,7 +29,8 @@ DestinationWorkspace::DestinationWorkspace(const AuthSession& session, Workspace
 {
     // The pages are built on this thread from here on, each allocating a megabyte or so the
     // first time it shows its data: a worker pages the heap room for the first few in once.
-    static const bool heapRoom = (prepareHeapRoom(kPagesHeapRoom), true);
+    static const bool heapRoom =
+        (prepareHeapRoom(kPagesHeapRoom), prepareWorkerHeaps(kWorkerHeapReach), true);
     Q_UNUSED(heapRoom);
     m_body = new QWidget();
     m_body->setObjectName(u"workspaceBody"_s);

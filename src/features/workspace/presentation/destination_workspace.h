@@ -72,6 +72,9 @@ public:
     // The heap room made ready for the pages when the first workspace opens (prepareHeapRoom):
     // enough for the first few pages with their data.
     static constexpr std::size_t kPagesHeapRoom = 8 * 1024 * 1024;
+    // How far each worker's heap reaches before a long list is read (glibc's first heap of a
+    // thread holds 64 MiB).
+    static constexpr std::size_t kWorkerHeapReach = 56 * 1024 * 1024;
 
     DestinationWorkspace(const AuthSession& session, WorkspaceServices services,
                          DestinationRegistry registry, Config config, QWidget* parent = nullptr);
