@@ -56,17 +56,20 @@ template <typename T> QFuture<T> settledOnCallingThread(QFuture<T> future)
     });
 }
 
+// Beyond this many records, a step over a loaded list is worth a worker's round trip.
+inline constexpr qsizetype kRecordsWorthAWorker = 2000;
+
 // `step` (which changes the value in place) run where it costs the UI thread least: on a worker
-// when `isLarge(value)` (a step over ten thousand records held the UI thread for tens of
-// milliseconds), else where the value arrives (a worker's round trip costs a short list's page a
-// few milliseconds). For a future that settles on the calling thread, as the repositories' do;
-// the value is handed on there either way.
-template <typename T, typename IsLarge, typename Step>
-QFuture<T> stepWhereCheapest(QFuture<T> future, IsLarge isLarge, Step step)
+// when `recordsOf(value)` is more than kRecordsWorthAWorker (a step over ten thousand records
+// held the UI thread for tens of milliseconds), else where the value arrives (a worker's round
+// trip costs a short list's page a few milliseconds). For a future that settles on
+// the calling thread, as the repositories' do; the value is handed on there either way.
+template <typename T, typename RecordsOf, typename Step>
+QFuture<T> stepWhereCheapest(QFuture<T> future, RecordsOf recordsOf, Step step)
 {
     return future
-        .then([isLarge = std::move(isLarge), step](T value) {
-            if (!isLarge(std::as_const(value))) {
+        .then([recordsOf = std::move(recordsOf), step](T value) {
+            if (recordsOf(std::as_const(value)) <= kRecordsWorthAWorker) {
                 step(value);
                 return QtFuture::makeReadyFuture(std::move(value));
             }

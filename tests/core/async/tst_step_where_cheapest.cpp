@@ -39,7 +39,7 @@ private slots:
         QPromise<Listed> promise;
         promise.start();
         QFuture<Listed> stepped = stepWhereCheapest(
-            promise.future(), [](const Listed& value) { return value.values.size() > 1000; },
+            promise.future(), [](const Listed& value) { return value.values.size(); },
             [](Listed& value) {
                 value.steppedOn = QThread::currentThread();
                 for (int v : std::as_const(value.values))
@@ -63,7 +63,8 @@ private slots:
         QFuture<Listed> stepped = stepWhereCheapest(
             QtFuture::makeExceptionalFuture<Listed>(
                 std::make_exception_ptr(std::runtime_error("x"))),
-            [](const Listed&) { return true; }, [](Listed&) { QFAIL("stepped a failure"); });
+            [](const Listed&) { return qsizetype(5000); },
+            [](Listed&) { QFAIL("stepped a failure"); });
         QTRY_VERIFY(stepped.isFinished());
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, stepped.result());
     }

@@ -38,9 +38,6 @@ namespace velmora {
 
 namespace {
 
-// From this many payments on, the tiles' kinds are worked out on a worker.
-constexpr qsizetype kKindsOnWorker = 2000;
-
 const QString kResidentPaymentInformation =
     u"Ödemeler şu an banka havalesi/FAST ile alınıyor. Açıklama kısmına daire numaranızı yazmayı "
     u"unutmayın. Birden fazla dekont veya medya yükleyebilir, göndermeden önce önizleyebilir ve "
@@ -198,7 +195,7 @@ QFuture<ResidentPaymentPage::Payments> ResidentPaymentPage::fetch()
         m_repository.payments().then([](QList<ResidentPaymentModel> payments) {
             return Payments{std::move(payments), {}};
         }),
-        [](const Payments& listed) { return listed.payments.size() > kKindsOnWorker; },
+        [](const Payments& listed) { return listed.payments.size(); },
         [](Payments& listed) {
             QHash<QString, int> kindNumbers;
             listed.kinds.reserve(listed.payments.size());

@@ -23,6 +23,15 @@ QString employeeSearchText(const EmployeeModel& employee)
     return searchKey(parts.join(u' '));
 }
 
+QStringList searchTextsOf(const QList<EmployeeModel>& employees)
+{
+    QStringList texts;
+    texts.reserve(employees.size());
+    for (const EmployeeModel& employee : employees)
+        texts.append(employeeSearchText(employee));
+    return texts;
+}
+
 QList<qsizetype> passingPositions(const QList<EmployeeModel>& employees,
                                   const QStringList& searchTexts, const QString& categoryFilter,
                                   const QString& search)
@@ -45,12 +54,9 @@ QList<qsizetype> passingPositions(const QList<EmployeeModel>& employees,
 QList<EmployeeModel> filteredEmployees(const QList<EmployeeModel>& employees,
                                        const QString& categoryFilter, const QString& search)
 {
-    QStringList texts;
-    texts.reserve(employees.size());
-    for (const EmployeeModel& employee : employees)
-        texts.append(employeeSearchText(employee));
     QList<EmployeeModel> passing;
-    for (qsizetype position : passingPositions(employees, texts, categoryFilter, search))
+    for (qsizetype position :
+         passingPositions(employees, searchTextsOf(employees), categoryFilter, search))
         passing.append(employees.at(position));
     return passing;
 }

@@ -24,6 +24,8 @@ QString searchKey(const QString& text);
 // What the search looks through of an employee: name, code, title, phone and e-mail, as a
 // search key.
 QString employeeSearchText(const EmployeeModel& employee);
+// employeeSearchText of each employee, in the listed order.
+QStringList searchTextsOf(const QList<EmployeeModel>& employees);
 
 // The positions in `employees` of those that pass the category filter and the search, in the
 // listed order; `searchTexts` holds employeeSearchText of each, read once per list.

@@ -37,9 +37,6 @@ namespace velmora {
 
 namespace {
 
-// From this many employees on, the search texts are made on a worker.
-constexpr qsizetype kSearchTextsOnWorker = 2000;
-
 constexpr std::array<PersonnelPage::Segment, 3> kPersonnelSegments{
     PersonnelPage::Employees, PersonnelPage::Planning, PersonnelPage::Shifts};
 
@@ -212,13 +209,11 @@ QFuture<PersonnelPage::Data> PersonnelPage::fetch()
         m_repository->employeeCategories());
     // The search texts of a long list on a worker: ten thousand took the UI thread 15 ms.
     return stepWhereCheapest(
-        joined, [](const Data& data) { return data.employees.size() > kSearchTextsOnWorker; },
+        joined, [](const Data& data) { return data.employees.size(); },
         [archive = m_archive, shiftArchive = m_shiftArchive](Data& data) {
             data.archive = archive;
             data.shiftArchive = shiftArchive;
-            data.searchTexts.reserve(data.employees.size());
-            for (const EmployeeModel& employee : std::as_const(data.employees))
-                data.searchTexts.append(personnel_rules::employeeSearchText(employee));
+            data.searchTexts = personnel_rules::searchTextsOf(data.employees);
         });
 }
 
